@@ -1,0 +1,66 @@
+#pragma once
+// enginewma.dll, loaded by absolute path from a given folder (normally the folder of the library
+// that uses it, never through the class registry), and its C interface wrapped in RAII types.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/tags/TagFields.h"
+
+namespace engine {
+
+struct WmaProfile {
+  int sampleRate = 0;
+  int channels = 0;
+  int kbps = 0;
+};
+
+inline constexpr const char* kWmaLibraryFileName = "enginewma.dll";
+
+class WmaLibrary {
+ public:
+  // Loads folder/enginewma.dll; null (with a reason in *error) when it is missing or incomplete.
+  static std::shared_ptr<WmaLibrary> load(const std::filesystem::path& folder,
+                                          std::string* error = nullptr);
+  // Loads enginewma.dll from the folder of the executable or shared library this code is linked
+  // into (found with dladdr).
+  static std::shared_ptr<WmaLibrary> loadBesideThisModule(std::string* error = nullptr);
+
+  ~WmaLibrary();
+  WmaLibrary(const WmaLibrary&) = delete;
+  WmaLibrary& operator=(const WmaLibrary&) = delete;
+
+  int profileCount() const;
+  std::optional<WmaProfile> profile(int number) const;
+
+  // An open WMA output; finish() completes it, destruction without finish() abandons it.
+  class Encoder {
+   public:
+    ~Encoder();
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+    bool encode(const std::int16_t* interleaved, std::int64_t frames);
+    bool finish();
+
+   private:
+    friend class WmaLibrary;
+    struct Handle;
+    explicit Encoder(std::unique_ptr<Handle> handle);
+    std::unique_ptr<Handle> handle_;
+  };
+  // The encoder keeps this library loaded while it lives.
+  std::unique_ptr<Encoder> createEncoder(const std::filesystem::path& path, int profile) const;
+
+  std::optional<TagFields> readTags(const std::filesystem::path& path) const;
+  bool writeTags(const std::filesystem::path& path, const TagFields& tags) const;
+
+ private:
+  struct Impl;
+  explicit WmaLibrary(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
