@@ -22,6 +22,8 @@ inline constexpr Status kOutOfMemory = static_cast<Status>(0x8007000Eu);
 inline constexpr Status kInvalidArgument = static_cast<Status>(0x80070057u);
 inline constexpr Status kClassNotAvailable = static_cast<Status>(0x80040111u);
 inline constexpr Status kClassNotRegistered = static_cast<Status>(0x80040154u);
+inline constexpr Status kModuleNotFound = static_cast<Status>(0x8007007Eu);     // library not loadable
+inline constexpr Status kProcedureNotFound = static_cast<Status>(0x8007007Fu);  // export missing
 
 inline constexpr bool succeeded(Status status) { return status >= 0; }
 

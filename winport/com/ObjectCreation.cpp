@@ -1,0 +1,37 @@
+#include "winport/com/ObjectCreation.h"
+
+#include "winport/com/ClassRegistry.h"
+#include "winport/kernel/Library.h"
+
+namespace winport::com {
+
+Status createInstance(const Guid& clsid, const Guid& iid, void** object) {
+  if (object == nullptr) return kPointer;
+  *object = nullptr;
+  try {
+    const auto server = registeredServer(clsid);
+    if (!server) return kClassNotRegistered;
+    auto library = kernel::Library::load(*server);
+    if (!library) return kModuleNotFound;
+    auto* getClassObject =
+        reinterpret_cast<DllGetClassObjectFunction*>(library->symbol("DllGetClassObject"));
+    if (getClassObject == nullptr) return kProcedureNotFound;
+
+    ComPtr<ClassFactory> factory;
+    const Status status = getClassObject(&clsid, &kIidClassFactory, factory.putVoid());
+    if (!succeeded(status)) return status;
+    // Its objects run the library's code for as long as anyone holds them.
+    library->keepLoaded();
+    if (!factory) return kFail;
+
+    const Status created = factory->CreateInstance(iid, object);
+    if (succeeded(created) && *object != nullptr) return created;
+    *object = nullptr;
+    return succeeded(created) ? kFail : created;
+  } catch (...) {
+    // Reading the registry can only throw for want of memory; the caller gets a status.
+    return kOutOfMemory;
+  }
+}
+
+}  // namespace winport::com

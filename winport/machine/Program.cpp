@@ -1,0 +1,20 @@
+#include "winport/machine/Program.h"
+
+#include <system_error>
+
+namespace winport::machine {
+
+std::filesystem::path programFile() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+std::filesystem::path programFolder() { return programFile().parent_path(); }
+
+std::string programName() {
+  std::string name = programFile().filename().string();
+  if (name.ends_with(kExecutableSuffix)) name.resize(name.size() - kExecutableSuffix.size());
+  return name;
+}
+
+}  // namespace winport::machine
