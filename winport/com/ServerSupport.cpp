@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "winport/com/ClassRegistry.h"
 #include "winport/kernel/Library.h"
@@ -16,24 +15,20 @@ namespace {
 
 std::atomic<long> liveObjects{0};
 
-std::vector<Guid> classIdsOf(std::span<const ServedClass> classes) {
-  std::vector<Guid> ids;
-  ids.reserve(classes.size());
-  for (const auto& served : classes) ids.push_back(served.clsid);
-  return ids;
-}
+const Guid& classIdOf(const Guid& clsid) { return clsid; }
+const Guid& classIdOf(const ServedClass& served) { return served.clsid; }
 
 // Applies change to every class with this library's own path; every class is tried even when one
 // fails, so a single bad value does not hide the others.
-template <class Change>
-Status forEachClass(std::span<const Guid> classes, const void* anyAddressInsideTheLibrary,
+template <class Class, class Change>
+Status forEachClass(std::span<const Class> classes, const void* anyAddressInsideTheLibrary,
                     Change change) noexcept {
   try {
     const auto ownPath = kernel::libraryPathOf(anyAddressInsideTheLibrary);
     if (!ownPath) return kFail;
     Status result = kOk;
-    for (const Guid& clsid : classes) {
-      if (!succeeded(change(clsid, *ownPath))) result = kFail;
+    for (const Class& served : classes) {
+      if (!succeeded(change(classIdOf(served), *ownPath))) result = kFail;
     }
     return result;
   } catch (...) {
@@ -75,20 +70,12 @@ Status unregisterServerClasses(std::span<const Guid> classes,
 
 Status registerServerClasses(std::span<const ServedClass> classes,
                              const void* anyAddressInsideTheLibrary) noexcept {
-  try {
-    return registerServerClasses(classIdsOf(classes), anyAddressInsideTheLibrary);
-  } catch (...) {
-    return kOutOfMemory;
-  }
+  return forEachClass(classes, anyAddressInsideTheLibrary, registerClass);
 }
 
 Status unregisterServerClasses(std::span<const ServedClass> classes,
                                const void* anyAddressInsideTheLibrary) noexcept {
-  try {
-    return unregisterServerClasses(classIdsOf(classes), anyAddressInsideTheLibrary);
-  } catch (...) {
-    return kOutOfMemory;
-  }
+  return forEachClass(classes, anyAddressInsideTheLibrary, unregisterClass);
 }
 
 void journalEntryPoint(const char* entryPointName, const void* anyAddressInsideTheLibrary) noexcept {
@@ -100,8 +87,9 @@ void journalEntryPoint(const char* entryPointName, const void* anyAddressInsideT
         std::string(entryPointName) + " " + (ownPath ? ownPath->string() : std::string("?")) + "\n";
     // One write of the whole line with O_APPEND, so lines of several processes never interleave.
     const machine::UniqueFd file(::open(journal, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
-    if (file && ::write(file.get(), line.data(), line.size()) < 0) {
-      return;  // a journal that cannot be written must not fail the registration
+    if (file) {
+      // A journal that cannot be written must not fail the registration it records.
+      [[maybe_unused]] const ssize_t written = ::write(file.get(), line.data(), line.size());
     }
   } catch (...) {
     // Out of memory while journalling: the entry point itself still runs.
