@@ -1,0 +1,2 @@
+// Exports one function for the library-loading tests.
+extern "C" int winportTestAnswer() { return 42; }
