@@ -57,3 +57,18 @@ class ScopedEnvironment {
 };
 
 }  // namespace winport::testing
+
+namespace winport::testing {
+
+// A fresh Windows folder ($windir) for the length of a test.
+class TemporaryWindowsFolder {
+ public:
+  TemporaryWindowsFolder() : windir_("windir", folder_.path().string()) {}
+  const std::filesystem::path& path() const { return folder_.path(); }
+
+ private:
+  TemporaryFolder folder_;
+  ScopedEnvironment windir_;
+};
+
+}  // namespace winport::testing
