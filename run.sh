@@ -9,20 +9,30 @@ build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$build"
 
+echo "Built in $build:"
+find "$build" -path "$build/CMakeFiles" -prune -o -type f \( -name '*.dll' -o -perm -u+x \) \
+  -not -name '*.sh' -printf '  %P\n' | sort
+
 installer="$build/installer/archive"
 cutter="$build/cutter/cutter"
+hasDisplay() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }
 
 if [ -x "$installer" ]; then
   echo "Installing the audio engine into the Windows folder..."
-  "$installer"
+  if hasDisplay; then
+    "$installer"
+  else
+    # The installer asks nothing; its progress window can be drawn off screen.
+    QT_QPA_PLATFORM=offscreen "$installer"
+  fi
 fi
 
 if [ ! -x "$cutter" ]; then
-  echo "Built into $build; the cutter is not part of this build yet."
+  echo "The cutter is not part of this build yet."
   exit 0
 fi
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if ! hasDisplay; then
   echo "The cutter is a desktop program and needs a desktop session (no display found)."
   echo "Without one, run it on a virtual display:"
   echo "  xvfb-run -a $cutter"

@@ -47,25 +47,26 @@ void appendUtf8(std::string& out, char32_t character) {
 std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& position) {
   const auto lead = static_cast<unsigned char>(text[position++]);
   if (lead < 0x80) return lead;
-  int continuationCount = 0;
-  char32_t character = 0;
-  char32_t smallest = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    continuationCount = 1, character = lead & 0x1F, smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    continuationCount = 2, character = lead & 0x0F, smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    continuationCount = 3, character = lead & 0x07, smallest = 0x10000;
-  } else {
-    return std::nullopt;
+  // The lead byte tells the length; each length has a smallest character it may carry.
+  struct Form {
+    unsigned char mask, pattern;
+    int continuationCount;
+    char32_t smallest;
+  };
+  constexpr Form kForms[] = {{0xE0, 0xC0, 1, 0x80}, {0xF0, 0xE0, 2, 0x800}, {0xF8, 0xF0, 3, 0x10000}};
+  const Form* form = nullptr;
+  for (const Form& candidate : kForms) {
+    if ((lead & candidate.mask) == candidate.pattern) form = &candidate;
   }
-  for (int i = 0; i < continuationCount; ++i) {
+  if (form == nullptr) return std::nullopt;
+  char32_t character = lead & static_cast<unsigned char>(~form->mask);
+  for (int i = 0; i < form->continuationCount; ++i) {
     if (position >= text.size()) return std::nullopt;
     const auto next = static_cast<unsigned char>(text[position++]);
     if ((next & 0xC0) != 0x80) return std::nullopt;
     character = (character << 6) | (next & 0x3F);
   }
-  if (character < smallest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
+  if (character < form->smallest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
     return std::nullopt;
   }
   return character;
