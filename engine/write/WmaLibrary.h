@@ -20,7 +20,7 @@ struct WmaProfile {
 
 inline constexpr const char* kWmaLibraryFileName = "enginewma.dll";
 
-class WmaLibrary {
+class WmaLibrary : public std::enable_shared_from_this<WmaLibrary> {
  public:
   // Loads folder/enginewma.dll; null (with a reason in *error) when it is missing or incomplete.
   static std::shared_ptr<WmaLibrary> load(const std::filesystem::path& folder,

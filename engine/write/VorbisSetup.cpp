@@ -1,0 +1,25 @@
+#include "engine/write/VorbisSetup.h"
+
+#include <vorbis/vorbisenc.h>
+
+#include <limits>
+
+#include "engine/write/AudioWriter.h"
+
+namespace engine {
+
+VorbisSetup::VorbisSetup(int sampleRate, int channels, int kbps) {
+  vorbis_info_init(&info_);
+  if (channels != 1 && channels != 2) return;
+  if (sampleRate <= 0 || kbps <= 0 || kbps > std::numeric_limits<long>::max() / 1000) return;
+  ok_ = vorbis_encode_setup_managed(&info_, channels, sampleRate, -1, kbps * 1000L, -1) == 0 &&
+        vorbis_encode_setup_init(&info_) == 0;
+}
+
+VorbisSetup::~VorbisSetup() { vorbis_info_clear(&info_); }
+
+bool isOggVorbisFormatAvailable(int sampleRate, int channels, int kbps) {
+  return VorbisSetup(sampleRate, channels, kbps).ok();
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/write/AudioWriter.h"
+#include "tests/engine/write/EngineTestSupport.h"
+
+namespace engine {
+namespace {
+
+OutputFormat pcm(int hertz, int channels, int bits) {
+  OutputFormat format;
+  format.kind = OutputKind::Pcm;
+  format.sampleRate = hertz;
+  format.channels = channels;
+  format.bitsPerSample = bits;
+  return format;
+}
+
+OutputFormat coded(OutputKind kind, int hertz, int channels, int kbps) {
+  OutputFormat format;
+  format.kind = kind;
+  format.sampleRate = hertz;
+  format.channels = channels;
+  format.kbps = kbps;
+  format.vbrMaxKbps = kbps;
+  return format;
+}
+
+// Writes `samples` (in `array` format) in two blocks and closes.
+void writeFile(const std::filesystem::path& target, const OutputFormat& format,
+               const ArrayFormat& array, const std::vector<std::int16_t>& samples) {
+  std::string error;
+  auto writer = createWriter(target, format, array, nullptr, &error);
+  ASSERT_NE(writer, nullptr) << error;
+  const std::int64_t frames = static_cast<std::int64_t>(samples.size()) / array.channels;
+  const std::int64_t first = frames / 3;
+  ASSERT_TRUE(writer->write(samples.data(), first));
+  ASSERT_TRUE(writer->write(samples.data() + first * array.channels, frames - first));
+  ASSERT_TRUE(writer->close());
+}
+
+struct RoundTrip {
+  const char* name;
+  OutputFormat format;
+};
+
+TEST(AudioWriter, EveryFormatDecodesToExactlyTheFramesWritten) {
+  const RoundTrip cases[] = {
+      {"out16.wav", pcm(44100, 2, 16)},
+      {"out8.wav", pcm(22050, 1, 8)},
+      {"cbr.mp3", coded(OutputKind::Mp3Cbr, 44100, 2, 128)},
+      {"cbr-mono.mp3", coded(OutputKind::Mp3Cbr, 22050, 1, 64)},
+      {"vbr.mp3", coded(OutputKind::Mp3Vbr, 48000, 2, 192)},
+      {"stereo.ogg", coded(OutputKind::Ogg, 44100, 2, 128)},
+      {"mono.ogg", coded(OutputKind::Ogg, 16000, 1, 48)},
+  };
+  testsupport::TemporaryFolder folder;
+  for (const RoundTrip& c : cases) {
+    const ArrayFormat array{c.format.sampleRate, c.format.channels};
+    const std::int64_t frames = c.format.sampleRate + 1234;  // not a whole number of codec frames
+    const auto target = folder / c.name;
+    writeFile(target, c.format, array, testsupport::sine(frames, array.channels, array.sampleRate));
+    EXPECT_EQ(testsupport::decodedFrames(target, c.format.channels), frames) << c.name;
+    const testsupport::StreamInfo info = testsupport::probeStream(target);
+    EXPECT_EQ(info.sampleRate, c.format.sampleRate) << c.name;
+    EXPECT_EQ(info.channels, c.format.channels) << c.name;
+  }
+}
+
+TEST(AudioWriter, PcmKeepsSamplesAndConvertsChannelsAndDepthWithoutDither) {
+  testsupport::TemporaryFolder folder;
+  const std::vector<std::int16_t> stereo = {100, 301, -100, -301, 32767, 32767,
+                                            -32768, -32768, 5, -6, 255, 256};
+  const std::vector<std::int16_t> mono = {1, -2, 32767, -32768};
+
+  writeFile(folder / "same.wav", pcm(8000, 2, 16), {8000, 2}, stereo);
+  EXPECT_EQ(testsupport::decode(folder / "same.wav"), stereo);
+
+  writeFile(folder / "down.wav", pcm(8000, 1, 16), {8000, 2}, stereo);
+  EXPECT_EQ(testsupport::decode(folder / "down.wav"),
+            (std::vector<std::int16_t>{200, -200, 32767, -32768, 0, 255}));
+
+  writeFile(folder / "up.wav", pcm(8000, 2, 16), {8000, 1}, mono);
+  EXPECT_EQ(testsupport::decode(folder / "up.wav"),
+            (std::vector<std::int16_t>{1, 1, -2, -2, 32767, 32767, -32768, -32768}));
+
+  // 8-bit stores (s >> 8) + 128; ffmpeg widens u back as (u - 128) << 8. Odd data size: the
+  // RIFF chunk gets its pad byte and the file still reads back whole.
+  writeFile(folder / "eight.wav", pcm(8000, 1, 8), {8000, 1}, {-32768, -1, 0, 255, 256});
+  EXPECT_EQ(testsupport::decode(folder / "eight.wav"),
+            (std::vector<std::int16_t>{-32768, -256, 0, 0, 256}));
+  EXPECT_EQ(testsupport::probeStream(folder / "eight.wav").sampleFormat, "u8");
+}
+
+TEST(AudioWriter, ConvertsTheRateOfTheArrayToTheOutputRate) {
+  testsupport::TemporaryFolder folder;
+  const std::int64_t frames = 48000;
+  writeFile(folder / "rate.wav", pcm(44100, 1, 16), {48000, 2}, testsupport::sine(frames, 2, 48000));
+  EXPECT_EQ(testsupport::probeStream(folder / "rate.wav").sampleRate, 44100);
+  EXPECT_NEAR(static_cast<double>(testsupport::decodedFrames(folder / "rate.wav", 1)), 44100.0, 1.0);
+}
+
+TEST(AudioWriter, Mp3StartsWithTheLameTagFrame) {
+  testsupport::TemporaryFolder folder;
+  const auto read = [](const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+  };
+  writeFile(folder / "cbr.mp3", coded(OutputKind::Mp3Cbr, 44100, 2, 128), {44100, 2},
+            testsupport::sine(44100, 2, 44100));
+  writeFile(folder / "vbr.mp3", coded(OutputKind::Mp3Vbr, 44100, 2, 320), {44100, 2},
+            testsupport::sine(44100, 2, 44100));
+  const std::string cbr = read(folder / "cbr.mp3");
+  const std::string vbr = read(folder / "vbr.mp3");
+  EXPECT_NE(cbr.substr(0, 64).find("Info"), std::string::npos);
+  EXPECT_NE(vbr.substr(0, 64).find("Xing"), std::string::npos);
+  EXPECT_NE(cbr.find("LAME"), std::string::npos);
+}
+
+TEST(AudioWriter, NothingAppearsUnderTheTargetNameUntilClosed) {
+  testsupport::TemporaryFolder folder;
+  const auto target = folder / "cut.mp3";
+  {
+    std::ofstream(target) << "previous";
+  }
+  const std::vector<std::int16_t> samples = testsupport::sine(4410, 2, 44100);
+  {
+    auto writer = createWriter(target, coded(OutputKind::Mp3Cbr, 44100, 2, 128), {44100, 2},
+                               nullptr);
+    ASSERT_NE(writer, nullptr);
+    ASSERT_TRUE(writer->write(samples.data(), 4410));
+    std::ifstream stream(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "previous");
+  }  // destroyed unclosed
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+  std::ifstream stream(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "previous");
+}
+
+TEST(AudioWriter, RefusesInvalidFormatsTargetsAndUse) {
+  testsupport::TemporaryFolder folder;
+  const ArrayFormat array{44100, 2};
+  std::string error;
+  EXPECT_EQ(createWriter(folder / "a.wav", OutputFormat{}, array, nullptr, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(createWriter(folder / "a.wav", pcm(44100, 2, 24), array, nullptr), nullptr);
+  EXPECT_EQ(createWriter(folder / "a.mp3", coded(OutputKind::Mp3Cbr, 44100, 2, 144), array,
+                         nullptr),
+            nullptr);
+  EXPECT_EQ(createWriter(folder / "a.wav", pcm(44100, 2, 16), {0, 2}, nullptr), nullptr);
+  EXPECT_EQ(createWriter(folder / "missing" / "a.wav", pcm(44100, 2, 16), array, nullptr),
+            nullptr);
+  OutputFormat wma;
+  wma.kind = OutputKind::Wma;
+  wma.sampleRate = 44100;
+  wma.channels = 2;
+  wma.kbps = 128;
+  wma.wmaProfile = 41;
+  EXPECT_EQ(createWriter(folder / "a.wma", wma, array, nullptr), nullptr);  // no WMA library
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+
+  auto writer = createWriter(folder / "b.wav", pcm(44100, 2, 16), array, nullptr);
+  ASSERT_NE(writer, nullptr);
+  EXPECT_FALSE(writer->write(nullptr, 10));
+  EXPECT_FALSE(writer->write(nullptr, -1));
+  EXPECT_TRUE(writer->write(nullptr, 0));
+  EXPECT_TRUE(writer->close());
+  EXPECT_FALSE(writer->close());
+  EXPECT_FALSE(writer->write(nullptr, 0));
+  EXPECT_EQ(testsupport::decodedFrames(folder / "b.wav", 2), 0);
+}
+
+TEST(FormatString, NamesEachKindPlainly) {
+  EXPECT_EQ(formatString(pcm(22050, 1, 8)), "PCM 8 bit, 22 kHz, mono");
+  EXPECT_EQ(formatString(coded(OutputKind::Mp3Cbr, 44100, 2, 128)), "MP3 128 kbps, 44 kHz, stereo");
+  EXPECT_EQ(formatString(coded(OutputKind::Mp3Vbr, 48000, 1, 192)),
+            "MP3 VBR up to 192 kbps, 48 kHz, mono");
+  EXPECT_EQ(formatString(coded(OutputKind::Ogg, 44100, 2, 128)),
+            "OGG Vorbis 128 kbps, 44 kHz, stereo");
+  EXPECT_EQ(formatString(OutputFormat{}), "");
+}
+
+}  // namespace
+}  // namespace engine
