@@ -103,7 +103,10 @@ bool createFolderPath(const std::filesystem::path& base, const std::filesystem::
 
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes) {
   if (!path.has_filename()) return false;
-  std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+  std::string hiddenName = ".";
+  hiddenName += path.filename().string();
+  hiddenName += ".XXXXXX";
+  std::string temporary = (path.parent_path() / hiddenName).string();
   UniqueFd file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (!file) return false;
   const bool written = writeAll(file.get(), bytes) && ::fchmod(file.get(), 0644) == 0 &&
