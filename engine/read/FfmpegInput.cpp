@@ -1,0 +1,72 @@
+#include "engine/read/FfmpegInput.h"
+
+#include <cstring>
+
+extern "C" {
+#include <libavutil/dict.h>
+}
+
+namespace engine::ffmpeg {
+namespace {
+
+std::optional<Input> fail(std::string* error, std::string reason) {
+  if (error != nullptr) *error = std::move(reason);
+  return std::nullopt;
+}
+
+struct DictionaryFreer {
+  void operator()(AVDictionary* dictionary) const { av_dict_free(&dictionary); }
+};
+
+}  // namespace
+
+std::optional<Input> openInput(const std::filesystem::path& path, std::string_view demuxerName,
+                               bool withDecoder, std::string* error) {
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  std::unique_ptr<AVDictionary, DictionaryFreer> optionsOwner(options);
+
+  // "file:" keeps a name with a colon from being taken for another protocol.
+  const std::string url = "file:" + std::filesystem::absolute(path).string();
+  AVFormatContext* rawFormat = nullptr;
+  AVDictionary* openOptions = optionsOwner.release();
+  const int opened = avformat_open_input(&rawFormat, url.c_str(), nullptr, &openOptions);
+  optionsOwner.reset(openOptions);
+  if (opened < 0) return fail(error, "not a readable media file");
+  Input input;
+  input.format.reset(rawFormat);
+  if (demuxerName != input.format->iformat->name) return fail(error, "content of another format");
+  input.dataStart = input.format->pb != nullptr ? avio_tell(input.format->pb) : 0;
+
+  if (avformat_find_stream_info(input.format.get(), nullptr) < 0) {
+    return fail(error, "stream information unreadable");
+  }
+  const int index = av_find_best_stream(input.format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+  if (index < 0) return fail(error, "no audio stream");
+  for (unsigned i = 0; i < input.format->nb_streams; ++i) {
+    if (static_cast<int>(i) != index) input.format->streams[i]->discard = AVDISCARD_ALL;
+  }
+  input.stream = input.format->streams[index];
+  const AVCodecParameters& parameters = *input.stream->codecpar;
+  if (parameters.sample_rate <= 0 || parameters.ch_layout.nb_channels <= 0) {
+    return fail(error, "no valid rate or channel count");
+  }
+
+  const AVCodec* codec = avcodec_find_decoder(parameters.codec_id);
+  if (codec == nullptr) return fail(error, "unsupported codec");
+  if (!withDecoder) return input;
+  input.decoder.reset(avcodec_alloc_context3(codec));
+  if (!input.decoder || avcodec_parameters_to_context(input.decoder.get(), &parameters) < 0) {
+    return fail(error, "decoder not available");
+  }
+  input.decoder->thread_count = 1;
+  input.decoder->pkt_timebase = input.stream->time_base;
+  if (avcodec_open2(input.decoder.get(), codec, nullptr) < 0) return fail(error, "decoder refused");
+  return input;
+}
+
+std::int64_t startTimestamp(const AVStream& stream) {
+  return stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
+}
+
+}  // namespace engine::ffmpeg
