@@ -11,15 +11,30 @@ using namespace std::chrono;
 
 constexpr sys_days kDayZero = sys_days{year{1899} / December / 30};
 constexpr double kMillisecondsPerDay = 86'400'000.0;
+// Windows' own date range: 0100-01-01 to 9999-12-31.
+constexpr double kFirstDateNumber = -657'434.0;
+constexpr double kEndDateNumber = 2'958'466.0;
+
+// The file time of a system time, when file times reach that far.
+std::optional<std::filesystem::file_time_type> toFileTime(sys_time<milliseconds> time) {
+  using FileDuration = std::filesystem::file_time_type::duration;
+  const auto fileEpoch = file_clock::to_sys(std::filesystem::file_time_type{});
+  const auto sinceFileEpoch = time - time_point_cast<milliseconds>(fileEpoch);
+  if (sinceFileEpoch < duration_cast<milliseconds>(FileDuration::min()) ||
+      sinceFileEpoch > duration_cast<milliseconds>(FileDuration::max())) {
+    return std::nullopt;
+  }
+  return std::filesystem::file_time_type{duration_cast<FileDuration>(sinceFileEpoch)};
+}
 
 }  // namespace
 
 double dateNumberFromFileTime(std::filesystem::file_time_type time) {
   const auto systemTime = file_clock::to_sys(time);
   const auto wholeSeconds = floor<seconds>(systemTime);
-  const std::time_t seconds = system_clock::to_time_t(time_point_cast<system_clock::duration>(wholeSeconds));
+  const std::time_t unixSeconds = wholeSeconds.time_since_epoch().count();
   std::tm local{};
-  localtime_r(&seconds, &local);
+  localtime_r(&unixSeconds, &local);
 
   const sys_days day{year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon + 1)} /
                      std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
@@ -30,9 +45,10 @@ double dateNumberFromFileTime(std::filesystem::file_time_type time) {
   return days >= 0 ? days + fraction : days - fraction;
 }
 
-std::filesystem::file_time_type fileTimeFromDateNumber(double dateNumber) {
+std::optional<std::filesystem::file_time_type> fileTimeFromDateNumber(double dateNumber) {
+  if (!(dateNumber > kFirstDateNumber - 1 && dateNumber < kEndDateNumber)) return std::nullopt;
   const double wholeDays = std::trunc(dateNumber);
-  auto millisecondsOfDay =
+  const auto millisecondsOfDay =
       static_cast<long long>(std::nearbyint(std::fabs(dateNumber - wholeDays) * kMillisecondsPerDay));
   const year_month_day date{kDayZero + days{static_cast<long long>(wholeDays)}};
 
@@ -43,10 +59,9 @@ std::filesystem::file_time_type fileTimeFromDateNumber(double dateNumber) {
   // mktime carries a full day of milliseconds (from rounding) over into the next day.
   local.tm_sec = static_cast<int>(millisecondsOfDay / 1000);
   local.tm_isdst = -1;
-  const std::time_t seconds = std::mktime(&local);
+  const std::time_t unixSeconds = std::mktime(&local);
 
-  const auto systemTime = system_clock::from_time_t(seconds) + milliseconds{millisecondsOfDay % 1000};
-  return file_clock::from_sys(systemTime);
+  return toFileTime(sys_seconds{seconds{unixSeconds}} + milliseconds{millisecondsOfDay % 1000});
 }
 
 }  // namespace winport::machine

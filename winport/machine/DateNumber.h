@@ -4,12 +4,14 @@
 // days backwards while the fraction still runs forwards from midnight (-1.25 is 1899-12-29 06:00).
 
 #include <filesystem>
+#include <optional>
 
 namespace winport::machine {
 
 double dateNumberFromFileTime(std::filesystem::file_time_type time);
 
-// Rounded to the millisecond.
-std::filesystem::file_time_type fileTimeFromDateNumber(double dateNumber);
+// Rounded to the millisecond. nullopt for what is no date (not finite, outside the years 100 to
+// 9999) or lies beyond the file times this system can hold (about the years 1678 to 2262).
+std::optional<std::filesystem::file_time_type> fileTimeFromDateNumber(double dateNumber);
 
 }  // namespace winport::machine

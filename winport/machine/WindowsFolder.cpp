@@ -49,6 +49,7 @@ std::filesystem::path windowsFolder() {
   if (auto windir = environmentPath("windir"); !windir.empty()) {
     std::error_code error;
     windir = std::filesystem::absolute(windir, error).lexically_normal();
+    if (!windir.has_filename()) windir = windir.parent_path();  // "W/" is W
     // A Windows folder at "/" would put the registry and libraries all over the root.
     if (!isFileSystemRoot(windir)) return windir;
   }

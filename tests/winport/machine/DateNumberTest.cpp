@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "tests/winport/machine/TemporaryFolder.h"
@@ -40,12 +41,21 @@ TEST(DateNumber, CountsLocalDaysFrom1899December30) {
   for (const auto& [timeZone, dateNumber, unixMs] : cases) {
     const testing::ScopedEnvironment zone("TZ", timeZone);
     tzset();
-    EXPECT_EQ(unixMilliseconds(fileTimeFromDateNumber(dateNumber)), unixMs)
+    const auto fileTime = fileTimeFromDateNumber(dateNumber);
+    ASSERT_TRUE(fileTime) << timeZone << " " << dateNumber;
+    EXPECT_EQ(unixMilliseconds(*fileTime), unixMs)
         << timeZone << " " << dateNumber;
     EXPECT_NEAR(dateNumberFromFileTime(fromUnixMilliseconds(unixMs)), dateNumber, 1e-9)
         << timeZone << " " << dateNumber;
   }
   tzset();
+}
+
+TEST(DateNumber, RefusesWhatIsNoDateOrBeyondFileTimes) {
+  for (const double refused : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, -657'435.0, 2'958'466.0,
+                               2'958'465.0 /* 9999-12-31: no file time reaches it */}) {
+    EXPECT_EQ(fileTimeFromDateNumber(refused), std::nullopt) << refused;
+  }
 }
 
 }  // namespace

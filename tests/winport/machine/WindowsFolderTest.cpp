@@ -24,7 +24,8 @@ TEST(WindowsFolder, ComesFromWindirOrThePerUserDefault) {
   const ScopedEnvironment home("HOME", "/home/someone");
   const FolderCase cases[] = {
       {"/srv/W", std::nullopt, "/srv/W"},
-      {"/srv/W/", std::nullopt, "/srv/W/"},
+      {"/srv/W/", std::nullopt, "/srv/W"},
+      {"/srv/./W", std::nullopt, "/srv/W"},
       {"", std::nullopt, "/home/someone/.local/share/brenlow/WINDOWS"},
       {std::nullopt, std::nullopt, "/home/someone/.local/share/brenlow/WINDOWS"},
       {std::nullopt, "/data", "/data/brenlow/WINDOWS"},
