@@ -7,20 +7,14 @@
 namespace winport::gdi {
 namespace {
 
-using testing::Canvas;
-using testing::untouched;
-
-constexpr Colour black = rgb(0, 0, 0);
-constexpr Colour white = rgb(255, 255, 255);
-constexpr Colour red_ = rgb(255, 0, 0);
-constexpr Colour blue_ = rgb(0, 0, 255);
+using namespace testing;
 
 TEST(BitBlt, ColourToOneBitMarksPixelsEqualToTheSourceBackgroundColour) {
   Canvas source(3, 1);
-  source.dc.setPixel({0, 0}, red_);
-  source.dc.setPixel({1, 0}, blue_);
-  source.dc.setPixel({2, 0}, red_);
-  source.dc.setBackColour(red_);
+  source.dc.setPixel({0, 0}, pureRed);
+  source.dc.setPixel({1, 0}, pureBlue);
+  source.dc.setPixel({2, 0}, pureRed);
+  source.dc.setBackColour(pureRed);
 
   DeviceContext mask = DeviceContext::createMemory();
   mask.selectObject(Bitmap::createCompatible(mask, 3, 1));
@@ -36,12 +30,12 @@ TEST(BitBlt, OneBitToColourTakesTheDestinationsBackgroundForOnesAndTextColourFor
   DeviceContext mask = DeviceContext::createMemory();
   mask.selectObject(Bitmap::createMonochrome(3, 1, rows));
   Canvas target(5, 2);
-  target.dc.setBackColour(red_);
-  target.dc.setTextColour(blue_);
+  target.dc.setBackColour(pureRed);
+  target.dc.setTextColour(pureBlue);
   ASSERT_TRUE(target.dc.bitBlt({1, 1, 4, 2}, mask, {0, 0}));
-  EXPECT_EQ(target.at(1, 1), red_);
-  EXPECT_EQ(target.at(2, 1), blue_);
-  EXPECT_EQ(target.at(3, 1), red_);
+  EXPECT_EQ(target.at(1, 1), pureRed);
+  EXPECT_EQ(target.at(2, 1), pureBlue);
+  EXPECT_EQ(target.at(3, 1), pureRed);
   EXPECT_EQ(target.at(4, 1), untouched);  // right edge excluded
   EXPECT_EQ(target.at(1, 0), untouched);
 }
@@ -50,12 +44,12 @@ TEST(BitBlt, CopiesColourAndInvertsTheDestination) {
   DeviceContext memory = DeviceContext::createMemory();
   const Bitmap picture = Bitmap::createColour(4, 4);
   memory.selectObject(picture);
-  memory.fillRect({0, 0, 4, 4}, Brush::solid(red_));
-  memory.setPixel({3, 3}, blue_);
+  memory.fillRect({0, 0, 4, 4}, Brush::solid(pureRed));
+  memory.setPixel({3, 3}, pureBlue);
   Canvas target(4, 4);
   target.dc.bitBlt({0, 0, 2, 2}, memory, {2, 2});
-  EXPECT_EQ(target.at(0, 0), red_);
-  EXPECT_EQ(target.at(1, 1), blue_);
+  EXPECT_EQ(target.at(0, 0), pureRed);
+  EXPECT_EQ(target.at(1, 1), pureBlue);
   EXPECT_EQ(target.at(2, 2), untouched);
   target.dc.bitBlt({0, 0, 1, 1}, memory, {0, 0}, RasterOp::DstInvert);
   EXPECT_EQ(target.at(0, 0), rgb(0, 255, 255));
@@ -85,9 +79,9 @@ TEST(Dib, TwentyFourBitPixelsAreBottomUpWithPaddedRows) {
   const Bitmap bitmap = Bitmap::createColour(2, 2);
   memory.selectObject(bitmap);
   ASSERT_TRUE(memory.setDIBitsToDevice({0, 0}, layout, bits));
-  EXPECT_EQ(memory.getPixel({0, 0}), blue_);
+  EXPECT_EQ(memory.getPixel({0, 0}), pureBlue);
   EXPECT_EQ(memory.getPixel({1, 0}), white);
-  EXPECT_EQ(memory.getPixel({0, 1}), red_);
+  EXPECT_EQ(memory.getPixel({0, 1}), pureRed);
   EXPECT_EQ(memory.getPixel({1, 1}), rgb(0, 255, 0));
   EXPECT_EQ(bitmap.readDib24(), bits);
   EXPECT_FALSE(memory.setDIBitsToDevice({0, 0}, layout, std::span(bits).first(10)));
@@ -125,7 +119,7 @@ TEST(DrawIcon, DrawsOpaquePixelsAndLeavesTransparentOnes) {
   picture.setPixel(1, 0, qRgba(255, 0, 0, 0));
   Canvas canvas(3, 2);
   canvas.dc.drawIcon({1, 1}, Icon(picture));
-  EXPECT_EQ(canvas.at(1, 1), blue_);
+  EXPECT_EQ(canvas.at(1, 1), pureBlue);
   EXPECT_EQ(canvas.at(2, 1), untouched);
   EXPECT_EQ(canvas.at(0, 1), untouched);
 }

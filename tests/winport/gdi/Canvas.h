@@ -11,6 +11,11 @@
 namespace winport::gdi::testing {
 
 inline constexpr Colour untouched = rgb(255, 0, 255);
+inline constexpr Colour black = rgb(0, 0, 0);
+inline constexpr Colour white = rgb(255, 255, 255);
+inline constexpr Colour pureRed = rgb(255, 0, 0);
+inline constexpr Colour pureGreen = rgb(0, 255, 0);
+inline constexpr Colour pureBlue = rgb(0, 0, 255);
 
 struct Canvas {
   explicit Canvas(int width, int height, Colour fill = untouched)

@@ -9,41 +9,35 @@
 namespace winport::gdi {
 namespace {
 
-using testing::Canvas;
-using testing::untouched;
-
-constexpr Colour black = rgb(0, 0, 0);
-constexpr Colour white = rgb(255, 255, 255);
-constexpr Colour red_ = rgb(255, 0, 0);
-constexpr Colour green_ = rgb(0, 255, 0);
+using namespace testing;
 
 TEST(FillRect, ExcludesRightColumnAndBottomRowAndSkipsEmptyOrInvertedRects) {
   Canvas canvas(8, 8);
-  canvas.dc.fillRect({2, 2, 5, 6}, Brush::solid(red_));
-  canvas.dc.fillRect({5, 2, 2, 6}, Brush::solid(green_));  // inverted
-  canvas.dc.fillRect({1, 1, 1, 7}, Brush::solid(green_));  // empty
+  canvas.dc.fillRect({2, 2, 5, 6}, Brush::solid(pureRed));
+  canvas.dc.fillRect({5, 2, 2, 6}, Brush::solid(pureGreen));  // inverted
+  canvas.dc.fillRect({1, 1, 1, 7}, Brush::solid(pureGreen));  // empty
   canvas.dc.fillRect({0, 0, 8, 8}, Brush::stock(StockBrush::Null));
   std::set<std::pair<int, int>> expected;
   for (int y = 2; y < 6; ++y)
     for (int x = 2; x < 5; ++x) expected.insert({x, y});
-  EXPECT_EQ(canvas.pixelsOf(red_), expected);
-  EXPECT_TRUE(canvas.pixelsOf(green_).empty());
+  EXPECT_EQ(canvas.pixelsOf(pureRed), expected);
+  EXPECT_TRUE(canvas.pixelsOf(pureGreen).empty());
 }
 
 TEST(FrameAndRectangle, DrawTheBorderInsideTheRectangle) {
   Canvas canvas(8, 8);
-  canvas.dc.frameRect({1, 1, 6, 5}, Brush::solid(red_));
-  EXPECT_EQ(canvas.pixelsOf(red_).size(), 14u);  // 2 x 5 + 2 x 2
-  EXPECT_EQ(canvas.at(5, 4), red_);
+  canvas.dc.frameRect({1, 1, 6, 5}, Brush::solid(pureRed));
+  EXPECT_EQ(canvas.pixelsOf(pureRed).size(), 14u);  // 2 x 5 + 2 x 2
+  EXPECT_EQ(canvas.at(5, 4), pureRed);
   EXPECT_EQ(canvas.at(6, 4), untouched);
   EXPECT_EQ(canvas.at(2, 2), untouched);
 
-  canvas.dc.selectObject(Pen::solid(green_));
-  canvas.dc.selectObject(Brush::solid(red_));
+  canvas.dc.selectObject(Pen::solid(pureGreen));
+  canvas.dc.selectObject(Brush::solid(pureRed));
   canvas.dc.rectangle({0, 0, 4, 4});
-  EXPECT_EQ(canvas.at(0, 0), green_);
-  EXPECT_EQ(canvas.at(3, 3), green_);
-  EXPECT_EQ(canvas.at(1, 1), red_);
+  EXPECT_EQ(canvas.at(0, 0), pureGreen);
+  EXPECT_EQ(canvas.at(3, 3), pureGreen);
+  EXPECT_EQ(canvas.at(1, 1), pureRed);
   EXPECT_EQ(canvas.at(4, 2), untouched);
 }
 
@@ -53,12 +47,12 @@ TEST(LineTo, DrawsTheStartPixelButNotTheEndPixelInEveryDirection) {
   for (const Point end : ends) {
     SCOPED_TRACE(::testing::Message() << end.x << "," << end.y);
     Canvas canvas(11, 11);
-    canvas.dc.selectObject(Pen::solid(red_));
+    canvas.dc.selectObject(Pen::solid(pureRed));
     canvas.dc.moveTo(start);
     canvas.dc.lineTo(end);
-    EXPECT_EQ(canvas.at(start.x, start.y), red_);
+    EXPECT_EQ(canvas.at(start.x, start.y), pureRed);
     EXPECT_EQ(canvas.at(end.x, end.y), untouched);
-    const auto drawn = canvas.pixelsOf(red_);
+    const auto drawn = canvas.pixelsOf(pureRed);
     EXPECT_EQ(static_cast<int>(drawn.size()),
               std::max(std::abs(end.x - start.x), std::abs(end.y - start.y)));
     EXPECT_EQ(canvas.dc.currentPosition(), end);
@@ -67,12 +61,12 @@ TEST(LineTo, DrawsTheStartPixelButNotTheEndPixelInEveryDirection) {
 
 TEST(LineTo, PolylineSegmentsMeetWithoutGapsAndLeaveTheLastPointOut) {
   Canvas canvas(6, 6);
-  canvas.dc.selectObject(Pen::solid(red_));
+  canvas.dc.selectObject(Pen::solid(pureRed));
   const Point corners[] = {{1, 4}, {1, 1}, {4, 1}, {4, 4}};
   canvas.dc.polyline(corners);
-  EXPECT_EQ(canvas.pixelsOf(red_).size(), 9u);
-  EXPECT_EQ(canvas.at(1, 1), red_);
-  EXPECT_EQ(canvas.at(4, 1), red_);
+  EXPECT_EQ(canvas.pixelsOf(pureRed).size(), 9u);
+  EXPECT_EQ(canvas.at(1, 1), pureRed);
+  EXPECT_EQ(canvas.at(4, 1), pureRed);
   EXPECT_EQ(canvas.at(4, 4), untouched);
 }
 
@@ -87,29 +81,29 @@ TEST(PatternBrush, CheckerboardTakesBackgroundForOneBitsAlignedToTheOrigin) {
   for (int y = 2; y < 12; ++y)
     for (int x = 3; x < 12; ++x) EXPECT_EQ(canvas.at(x, y), (x + y) % 2 == 0 ? white : black);
 
-  canvas.dc.setTextColour(red_);
-  canvas.dc.setBackColour(green_);
+  canvas.dc.setTextColour(pureRed);
+  canvas.dc.setBackColour(pureGreen);
   canvas.dc.fillRect({0, 0, 2, 1}, checkerboard);
-  EXPECT_EQ(canvas.at(0, 0), green_);
-  EXPECT_EQ(canvas.at(1, 0), red_);
+  EXPECT_EQ(canvas.at(0, 0), pureGreen);
+  EXPECT_EQ(canvas.at(1, 0), pureRed);
 }
 
 TEST(Ellipse, TwoPixelPenIsCentredOnTheEdgeAroundTheFill) {
   Canvas canvas(22, 18);
-  canvas.dc.selectObject(Pen::solid(red_, 2));
-  canvas.dc.selectObject(Brush::solid(green_));
+  canvas.dc.selectObject(Pen::solid(pureRed, 2));
+  canvas.dc.selectObject(Brush::solid(pureGreen));
   canvas.dc.ellipse({2, 2, 20, 16});  // pen from x 1 to 20 and y 1 to 16
   const int midY = 8;
   EXPECT_EQ(canvas.at(0, midY), untouched);
-  EXPECT_EQ(canvas.at(1, midY), red_);
-  EXPECT_EQ(canvas.at(2, midY), red_);
-  EXPECT_EQ(canvas.at(3, midY), green_);
-  EXPECT_EQ(canvas.at(18, midY), green_);
-  EXPECT_EQ(canvas.at(20, midY), red_);
+  EXPECT_EQ(canvas.at(1, midY), pureRed);
+  EXPECT_EQ(canvas.at(2, midY), pureRed);
+  EXPECT_EQ(canvas.at(3, midY), pureGreen);
+  EXPECT_EQ(canvas.at(18, midY), pureGreen);
+  EXPECT_EQ(canvas.at(20, midY), pureRed);
   EXPECT_EQ(canvas.at(21, midY), untouched);
   EXPECT_EQ(canvas.at(10, 0), untouched);
-  EXPECT_EQ(canvas.at(10, 1), red_);
-  EXPECT_EQ(canvas.at(10, 16), red_);
+  EXPECT_EQ(canvas.at(10, 1), pureRed);
+  EXPECT_EQ(canvas.at(10, 16), pureRed);
   EXPECT_EQ(canvas.at(10, 17), untouched);
   EXPECT_EQ(canvas.at(1, 1), untouched);  // corners stay out
   // Mirror symmetry of the whole drawing.
@@ -122,9 +116,9 @@ TEST(Ellipse, TwoPixelPenIsCentredOnTheEdgeAroundTheFill) {
 
 TEST(Pixels, OutsideTheSurfaceReadInvalidAndWriteNothing) {
   Canvas canvas(3, 3);
-  EXPECT_EQ(canvas.dc.setPixel({1, 2}, red_), red_);
-  EXPECT_EQ(canvas.at(1, 2), red_);
-  EXPECT_EQ(canvas.dc.setPixel({3, 0}, red_), invalidColour);
+  EXPECT_EQ(canvas.dc.setPixel({1, 2}, pureRed), pureRed);
+  EXPECT_EQ(canvas.at(1, 2), pureRed);
+  EXPECT_EQ(canvas.dc.setPixel({3, 0}, pureRed), invalidColour);
   EXPECT_EQ(canvas.dc.getPixel({-1, 0}), invalidColour);
 }
 
@@ -162,11 +156,11 @@ TEST(Selection, ReturnsThePreviousObjectAndStartsWithTheDefaults) {
   EXPECT_EQ(canvas.dc.textColour(), black);
   EXPECT_EQ(canvas.dc.backColour(), white);
   EXPECT_EQ(canvas.dc.backMode(), BackMode::Opaque);
-  const Pen previous = canvas.dc.selectObject(Pen::solid(red_));
+  const Pen previous = canvas.dc.selectObject(Pen::solid(pureRed));
   EXPECT_EQ(previous.colour(), black);
-  EXPECT_EQ(canvas.dc.selectObject(previous).colour(), red_);
-  EXPECT_EQ(canvas.dc.selectObject(Brush::solid(red_)).colour(), white);
-  EXPECT_EQ(canvas.dc.setTextColour(red_), black);
+  EXPECT_EQ(canvas.dc.selectObject(previous).colour(), pureRed);
+  EXPECT_EQ(canvas.dc.selectObject(Brush::solid(pureRed)).colour(), white);
+  EXPECT_EQ(canvas.dc.setTextColour(pureRed), black);
   // A window context has no bitmap to swap.
   EXPECT_TRUE(canvas.dc.selectObject(Bitmap::createColour(2, 2)).isNull());
 }
