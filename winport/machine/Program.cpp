@@ -11,10 +11,6 @@ std::filesystem::path programFile() {
 
 std::filesystem::path programFolder() { return programFile().parent_path(); }
 
-std::string programName() {
-  std::string name = programFile().filename().string();
-  if (name.ends_with(kExecutableSuffix)) name.resize(name.size() - kExecutableSuffix.size());
-  return name;
-}
+std::string programName() { return programFile().stem().string(); }
 
 }  // namespace winport::machine
