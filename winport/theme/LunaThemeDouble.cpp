@@ -1,0 +1,49 @@
+#include "winport/theme/LunaThemeDouble.h"
+
+#include "winport/ui/HostedControl.h"
+
+#include <algorithm>
+
+namespace winport::theme {
+
+LunaThemeDouble::LunaThemeDouble() { setThemeName(QStringLiteral("Luna")); }
+
+void LunaThemeDouble::setThemeName(const QString& name) {
+  themeName_ = name;
+  themeFile_ = name.isEmpty() ? QString()
+                              : QStringLiteral("C:\\WINDOWS\\Resources\\Themes\\") + name +
+                                    QLatin1Char('\\') + name + QStringLiteral(".msstyles");
+  // Every window hears of the change, as after a change of visual style.
+  ui::HostedControl::broadcastThemeChanged();
+}
+
+ThemeHandle LunaThemeDouble::openThemeData(ui::WindowHandle /*window*/, const QString& classList) {
+  if (!available_ || themeFile_.isEmpty()) return 0;
+  const ThemeHandle handle = nextHandle_++;
+  open_.emplace_back(handle, classList);
+  return handle;
+}
+
+void LunaThemeDouble::closeThemeData(ThemeHandle theme) {
+  std::erase_if(open_, [theme](const auto& entry) { return entry.first == theme; });
+}
+
+bool LunaThemeDouble::drawThemeBackground(ThemeHandle theme, gdi::DeviceContext& /*dc*/, int part,
+                                          int state, const gdi::Rect& rect, const gdi::Rect* /*clip*/) {
+  const auto found = std::find_if(open_.begin(), open_.end(),
+                                  [theme](const auto& entry) { return entry.first == theme; });
+  if (found == open_.end()) return false;
+  drawCalls_.push_back({found->second, part, state, rect});
+  return true;
+}
+
+QString LunaThemeDouble::themeDocumentationProperty(const QString& themeFileName,
+                                                    const QString& property) const {
+  if (themeFileName.isEmpty() || themeFileName != themeFile_) return {};
+  if (property.compare(QLatin1String("ThemeName"), Qt::CaseInsensitive) == 0) return themeName_;
+  if (property.compare(QLatin1String("DisplayName"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Windows XP style");
+  return {};
+}
+
+}  // namespace winport::theme

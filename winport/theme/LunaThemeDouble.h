@@ -1,0 +1,50 @@
+#pragma once
+// A test double of the visual-styles service that reports the "Luna" theme and records each
+// themed drawing call (class, part, state, rectangle) instead of drawing. Its theme can be
+// switched to test a theme change.
+
+#include "winport/theme/VisualStyles.h"
+
+#include <vector>
+
+namespace winport::theme {
+
+struct ThemedDrawCall {
+  QString classList;
+  int part = 0;
+  int state = 0;
+  gdi::Rect rect;
+  friend bool operator==(const ThemedDrawCall&, const ThemedDrawCall&) = default;
+};
+
+class LunaThemeDouble final : public VisualStyles {
+ public:
+  LunaThemeDouble();
+
+  bool isAvailable() const override { return available_; }
+  ThemeHandle openThemeData(ui::WindowHandle window, const QString& classList) override;
+  void closeThemeData(ThemeHandle theme) override;
+  bool drawThemeBackground(ThemeHandle theme, gdi::DeviceContext& dc, int part, int state,
+                           const gdi::Rect& rect, const gdi::Rect* clip) override;
+  QString currentThemeFileName() const override { return themeFile_; }
+  QString themeDocumentationProperty(const QString& themeFileName,
+                                     const QString& property) const override;
+
+  // The theme's documentation name ("Luna"); an empty name stands for "no visual style".
+  void setThemeName(const QString& name);
+  void setAvailable(bool available) { available_ = available; }
+
+  const std::vector<ThemedDrawCall>& drawCalls() const { return drawCalls_; }
+  void clearDrawCalls() { drawCalls_.clear(); }
+  int openHandles() const { return static_cast<int>(open_.size()); }
+
+ private:
+  bool available_ = true;
+  QString themeName_;
+  QString themeFile_;
+  ThemeHandle nextHandle_ = 1;
+  std::vector<std::pair<ThemeHandle, QString>> open_;
+  std::vector<ThemedDrawCall> drawCalls_;
+};
+
+}  // namespace winport::theme

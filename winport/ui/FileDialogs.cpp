@@ -1,0 +1,74 @@
+#include "winport/ui/FileDialogs.h"
+
+#include "winport/ui/HostedControl.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace winport::ui {
+namespace {
+
+std::deque<QStringList>*& queuedAnswers() {
+  static std::deque<QStringList>* answers = nullptr;
+  return answers;
+}
+
+std::optional<QStringList> nextQueuedAnswer() {
+  std::deque<QStringList>* answers = queuedAnswers();
+  if (answers == nullptr || answers->empty()) return std::nullopt;
+  QStringList answer = answers->front();
+  answers->pop_front();
+  return answer;
+}
+
+// "Audio|*.wav; *.mp3|All|*.*" becomes Qt's "Audio (*.wav *.mp3);;All (*.*)".
+QString qtFilterOf(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) pattern = pattern.trimmed();
+    filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+QString openDialogSelectionText(const QStringList& paths) {
+  if (paths.isEmpty()) return {};
+  if (paths.size() == 1) return QDir::toNativeSeparators(paths.front());
+  QStringList parts{QDir::toNativeSeparators(QFileInfo(paths.front()).absolutePath())};
+  for (const QString& path : paths) parts << QFileInfo(path).fileName();
+  return parts.join(QChar(0));
+}
+
+QString showOpenDialog(const OpenFileRequest& request) {
+  HostedControl::cancelActivePress();
+  if (const std::optional<QStringList> answer = nextQueuedAnswer()) return openDialogSelectionText(*answer);
+  const QString filter = qtFilterOf(request.filter);
+  const QStringList chosen =
+      request.multiSelect
+          ? QFileDialog::getOpenFileNames(request.owner, request.title, QString(), filter)
+          : QStringList{QFileDialog::getOpenFileName(request.owner, request.title, QString(), filter)};
+  QStringList paths = chosen;
+  paths.removeAll(QString());
+  return openDialogSelectionText(paths);
+}
+
+QString browseForFolder(const QString& title, QWidget* owner) {
+  HostedControl::cancelActivePress();
+  if (const std::optional<QStringList> answer = nextQueuedAnswer())
+    return answer->isEmpty() ? QString() : answer->front();
+  return QFileDialog::getExistingDirectory(owner, title);
+}
+
+ScopedDialogAnswers::ScopedDialogAnswers(std::deque<QStringList> answers)
+    : answers_(std::move(answers)), previous_(queuedAnswers()) {
+  queuedAnswers() = &answers_;
+}
+
+ScopedDialogAnswers::~ScopedDialogAnswers() { queuedAnswers() = previous_; }
+
+}  // namespace winport::ui

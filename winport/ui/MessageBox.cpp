@@ -1,0 +1,81 @@
+#include "winport/ui/MessageBox.h"
+
+#include "winport/ui/HostedControl.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace winport::ui {
+namespace {
+
+QString escaped(QString text) {
+  return text.replace(QLatin1Char('\t'), QLatin1String("\\t"))
+      .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+      .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+bool appendToLog(const QByteArray& path, const QString& line) {
+  QFile log(QString::fromLocal8Bit(path));
+  if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  return log.write((line + QLatin1Char('\n')).toUtf8()) >= 0;
+}
+
+QMessageBox::Icon iconOf(int style) {
+  switch (style & 0xF0) {
+    case mbstyle::IconStop: return QMessageBox::Critical;
+    case mbstyle::IconQuestion: return QMessageBox::Question;
+    case mbstyle::IconExclamation: return QMessageBox::Warning;
+    case mbstyle::IconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+struct ButtonChoice {
+  QMessageBox::StandardButton button;
+  int result;
+};
+
+std::vector<ButtonChoice> buttonsOf(int style) {
+  using B = QMessageBox;
+  switch (style & 0x0F) {
+    case mbstyle::OkCancel: return {{B::Ok, mbresult::Ok}, {B::Cancel, mbresult::Cancel}};
+    case mbstyle::AbortRetryIgnore:
+      return {{B::Abort, mbresult::Abort}, {B::Retry, mbresult::Retry}, {B::Ignore, mbresult::Ignore}};
+    case mbstyle::YesNoCancel:
+      return {{B::Yes, mbresult::Yes}, {B::No, mbresult::No}, {B::Cancel, mbresult::Cancel}};
+    case mbstyle::YesNo: return {{B::Yes, mbresult::Yes}, {B::No, mbresult::No}};
+    case mbstyle::RetryCancel: return {{B::Retry, mbresult::Retry}, {B::Cancel, mbresult::Cancel}};
+    default: return {{B::Ok, mbresult::Ok}};
+  }
+}
+
+}  // namespace
+
+QString messageBoxLogLine(const QString& title, const QString& text, int style) {
+  return escaped(title) + QLatin1Char('\t') + escaped(text) + QLatin1Char('\t') + QString::number(style);
+}
+
+int messageBox(const QString& text, int style, const QString& title, QWidget* owner) {
+  // A modal box takes the pointer from whatever control was being pressed.
+  HostedControl::cancelActivePress();
+  const QByteArray logPath = qgetenv("WINPORT_MSGBOX_LOG");
+  if (!logPath.isEmpty()) {
+    appendToLog(logPath, messageBoxLogLine(title, text, style));
+    return mbresult::Ok;
+  }
+  QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, owner);
+  box.setTextFormat(Qt::PlainText);
+  if (style & (mbstyle::RightToLeftReading | mbstyle::RightAligned)) box.setLayoutDirection(Qt::RightToLeft);
+  const std::vector<ButtonChoice> choices = buttonsOf(style);
+  for (const ButtonChoice& choice : choices) box.addButton(choice.button);
+  box.exec();
+  const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+  for (const ButtonChoice& choice : choices)
+    if (choice.button == clicked) return choice.result;
+  // Closed without a button: the box's cancel answer, or OK for a box without one.
+  return choices.size() > 1 && choices.back().result == mbresult::Cancel ? mbresult::Cancel
+                                                                         : choices.front().result;
+}
+
+}  // namespace winport::ui

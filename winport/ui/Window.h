@@ -1,0 +1,102 @@
+#pragma once
+// A top-level window loaded from its definition: client size in twips, centred on its first show,
+// borderless (optionally with a background picture and a shape) or with a fixed dialog frame with
+// or without the close box, shown modeless or modal, minimised, moved by the system from a press,
+// laid out right to left where asked. Loading creates every control of the definition: standard
+// ones from Qt (StandardControls.h), self-drawn ones through the control registry, which are
+// loaded from their bags (or initialised when they have none) and told the window's ambient
+// properties. A program window derives from Window and finds its controls by name.
+
+#include "winport/gdi/Region.h"
+#include "winport/ui/Ambient.h"
+#include "winport/ui/HostedControl.h"
+#include "winport/ui/Input.h"
+#include "winport/ui/WindowDefinition.h"
+#include "winport/ui/WindowTimers.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace winport::ui {
+
+class Window : public QWidget {
+ public:
+  // Builds the window and its controls. An exception of a control's load goes to the caller.
+  explicit Window(WindowDefinition definition, QWidget* owner = nullptr);
+  ~Window() override;
+
+  const QString& name() const { return definition_.name; }
+  const WindowDefinition& definition() const { return definition_; }
+
+  // The control with that name (any letter case) and array index, or nullptr; T is its class
+  // (a QWidget subclass, or Timer).
+  QObject* controlObject(const QString& name, int index = -1) const;
+  template <class T>
+  T* control(const QString& name, int index = -1) const {
+    return dynamic_cast<T*>(controlObject(name, index));
+  }
+  // Every control of an array, by index.
+  std::map<int, QObject*> controlArray(const QString& name) const;
+
+  // Design-time round trip: the definition with each self-drawn control's bag written afresh
+  // (writeProperties) and the current places, captions and visibility.
+  WindowDefinition save();
+
+  // --- showing ---
+  void showModeless();
+  // Blocks until the window closes; the press of any control is cancelled first.
+  void showModal();
+  void minimise();
+  // Lets the system move the window with the pointer (a press on the background does this).
+  void beginSystemMove();
+  void setShape(const gdi::Region& shape);
+  QSize clientSizeTwips() const;
+  // Pops up a menu of the definition at the pointer; the chosen item reaches onMenuItem.
+  void popupMenu(const QString& menuName);
+
+  // --- container ---
+  const AmbientProperties& ambient() const { return ambient_; }
+  void setUserMode(bool userMode);  // false: design time (tests of design-time behaviour)
+  // Names of saved properties the window's controls reported changed, in order.
+  const std::vector<QString>& changedProperties() const { return changedProperties_; }
+
+  // --- window timers of the form itself ---
+  void startWindowTimer(int id, int periodMs) { timers_.set(id, periodMs); }
+  void stopWindowTimer(int id) { timers_.kill(id); }
+
+ protected:
+  // Handlers of the form's own events; exceptions are logged, never passed to Qt.
+  virtual void onMouseDown(const MouseInput& /*input*/) {}
+  virtual void onMenuItem(const QString& /*itemName*/) {}
+  virtual void onTimer(int /*id*/) {}
+  virtual void onUnload() {}
+
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void applyFrame();
+  void createControls(const std::vector<ControlDefinition>& definitions, QWidget* parent);
+  QObject* createControl(const ControlDefinition& definition, QWidget* parent);
+  void saveControls(std::vector<ControlDefinition>& definitions) const;
+  void applyTabOrder();
+
+  WindowDefinition definition_;
+  AmbientProperties ambient_;
+  std::map<std::pair<QString, int>, QObject*> controls_;  // key: lower-case name, index
+  std::vector<QPointer<HostedControl>> hosted_;
+  std::vector<QString> changedProperties_;
+  WindowTimers timers_;
+  std::vector<std::pair<int, QWidget*>> tabOrder_;
+  QEventLoop* modalLoop_ = nullptr;
+  bool shownBefore_ = false;
+};
+
+}  // namespace winport::ui
