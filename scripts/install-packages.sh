@@ -4,12 +4,18 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 
+mapfile -t wanted < <(grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$here/packages.txt")
+
+# One query for the whole list keeps the common case (everything present) quick.
+declare -A installed=()
+while read -r package want error status; do
+  [ "$want $error $status" = "install ok installed" ] && installed[$package]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null || true)
+
 missing=()
-while read -r package; do
-  case "$package" in ''|'#'*) continue ;; esac
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$package")
-done < "$here/packages.txt"
+for package in "${wanted[@]}"; do
+  [ -n "${installed[$package]:-}" ] || missing+=("$package")
+done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 
