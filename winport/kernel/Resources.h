@@ -3,9 +3,10 @@
 // finds its "CUSTOM" or "BITMAP" resources.
 //
 // In CMake (this folder's CMakeLists.txt defines the function for the whole tree):
-//   brenlow_add_resource(<target> TYPE CUSTOM ID 2 FILE ${CMAKE_CURRENT_BINARY_DIR}/zcodec.dll)
+//   brenlow_add_resource(<target> TYPE BITMAP ID 101 FILE ${CMAKE_CURRENT_SOURCE_DIR}/frame.bmp)
+//   brenlow_add_resource(<target> TYPE CUSTOM ID 2 FILE <library target>)
 // generates a source with the file's bytes, compiled into <target> itself, that registers them
-// before main. The target is rebuilt when the file changes.
+// before main. The target is rebuilt when the file (or the library target) changes.
 //
 // In C++:
 //   if (auto bytes = winport::kernel::findResource("CUSTOM", 2)) { use(*bytes); }

@@ -1,6 +1,6 @@
 #pragma once
-// Small file operations both programs need, written so that nothing is written through a planted
-// symbolic link and a killed writer never leaves a half-written file behind.
+// Small file operations both programs need. Below a trusted base folder nothing passes through a
+// planted symbolic link, and a killed writer never leaves a half-written file behind.
 
 #include <sys/types.h>
 
@@ -22,7 +22,8 @@ bool isFolder(const std::filesystem::path& path);
 bool createFolderPath(const std::filesystem::path& base, const std::filesystem::path& relative);
 
 // Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it over
-// path, so readers see either the old or the new content. The file gets mode 0644.
+// path, so readers see either the old or the new content. A symbolic link at path is replaced, not
+// written through. The file gets mode 0644.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
 
 // Owns a file descriptor and closes it.
