@@ -12,7 +12,8 @@ set(BRENLOW_TEST_ENVIRONMENT
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 # brenlow_add_test(<name> SOURCES <files...> [LIBRARIES <targets...>] [ENVIRONMENT <VAR=value...>])
-# Builds one GoogleTest executable and registers each of its tests with CTest.
+# Builds one GoogleTest executable and registers each of its tests with CTest, named
+# "<name>.<suite>.<test>" so names stay unique across executables and `ctest -R <name>` selects one.
 function(brenlow_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -20,6 +21,7 @@ function(brenlow_add_test name)
   target_compile_definitions(${name} PRIVATE BRENLOW_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    TEST_PREFIX "${name}."
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${BRENLOW_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}" TIMEOUT 300)
 endfunction()
