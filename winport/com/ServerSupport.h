@@ -45,11 +45,13 @@ long liveObjectCount() noexcept;
 // The body of DllCanUnloadNow: kOk when no object is alive, else kFalse.
 Status canUnloadNow() noexcept;
 
-// One entry of a ServerObject's interface table: the interface and the id that asks for it.
-template <class Interface, Guid interfaceId>
+// One entry of a ServerObject's interface table: the interface and the ids that ask for it. An
+// interface derived from another lists the base's id too:
+//   Implements<AudioFileEx, kIidAudioFileEx, kIidAudioFile>
+template <class Interface, Guid... interfaceIds>
 struct Implements {
   using Type = Interface;
-  static constexpr Guid kIid = interfaceId;
+  static constexpr bool answers(const Guid& iid) { return ((iid == interfaceIds) || ...); }
 };
 
 // Implements Unknown for an object with the listed interfaces: QueryInterface answers each listed
@@ -87,7 +89,7 @@ class ServerObject : public FirstEntry::Type, public OtherEntries::Type... {
  private:
   template <class Entry>
   bool answer(const Guid& iid, void** object) {
-    if (iid != Entry::kIid) return false;
+    if (!Entry::answers(iid)) return false;
     *object = static_cast<typename Entry::Type*>(this);
     return true;
   }

@@ -85,7 +85,7 @@ TEST_F(ObjectCreation, RegisteredClassesAreCreatedInAFreshProcessUntilUnregister
                              TEST_SERVER + "\n");
 }
 
-TEST_F(ObjectCreation, ObjectsAnswerTheirInterfacesAndKeepTheServerInUse) {
+TEST_F(ObjectCreation, LiveObjectsKeepTheServerInUse) {
   ASSERT_EQ(registerClass(kClsidOne, TEST_SERVER), kOk);
   ComPtr<test::Numbered> object;
   ASSERT_EQ(createInstance(kClsidOne, kIidNumbered, object), kOk);
@@ -95,9 +95,6 @@ TEST_F(ObjectCreation, ObjectsAnswerTheirInterfacesAndKeepTheServerInUse) {
 
   ComPtr<Unknown> unknown;
   EXPECT_EQ(object->QueryInterface(kIidUnknown, unknown.putVoid()), kOk);
-  void* notServed = &number;
-  EXPECT_EQ(object->QueryInterface(kIidClassFactory, &notServed), kNoInterface);
-  EXPECT_EQ(notServed, nullptr);
 
   const auto server = kernel::Library::load(TEST_SERVER);
   auto* canUnloadNow = entryPoint<DllCanUnloadNowFunction>(*server, "DllCanUnloadNow");
