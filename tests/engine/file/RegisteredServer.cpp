@@ -1,0 +1,39 @@
+#include "tests/engine/file/RegisteredServer.h"
+
+#include <stdlib.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "tests/engine/write/EngineTestSupport.h"
+#include "winport/kernel/Library.h"
+
+namespace engine::testsupport {
+namespace {
+
+winport::com::Status runEntryPoint(const std::filesystem::path& library, const char* name) {
+  std::optional<winport::kernel::Library> loaded = winport::kernel::Library::load(library);
+  if (!loaded) throw std::runtime_error(winport::kernel::lastLoadError());
+  auto* entryPoint = reinterpret_cast<DllRegisterServerFunction*>(loaded->symbol(name));
+  if (entryPoint == nullptr) throw std::runtime_error(std::string("no ") + name);
+  loaded->keepLoaded();
+  return entryPoint();
+}
+
+}  // namespace
+
+void useTemporaryWindowsFolder() {
+  static const TemporaryFolder folder;  // removed when the test program ends
+  setenv("windir", folder.path().c_str(), 1);
+}
+
+winport::com::Status registerServer(const std::filesystem::path& library) {
+  return runEntryPoint(library, "DllRegisterServer");
+}
+
+winport::com::Status unregisterServer(const std::filesystem::path& library) {
+  return runEntryPoint(library, "DllUnregisterServer");
+}
+
+}  // namespace engine::testsupport
