@@ -85,7 +85,8 @@ std::int64_t decodedFrames(const std::filesystem::path& file, int channels) {
 StreamInfo probeStream(const std::filesystem::path& file) {
   std::istringstream fields(run(
       "ffprobe -v error -select_streams a:0 -show_entries "
-      "stream=codec_name,sample_rate,channels,bit_rate,sample_fmt -of default=noprint_wrappers=1 " +
+      "stream=codec_name,sample_rate,channels,bit_rate,sample_fmt:frame=nb_samples "
+      "-of default=noprint_wrappers=1 " +
       quoted(file)));
   StreamInfo info;
   std::string line;
@@ -100,6 +101,7 @@ StreamInfo probeStream(const std::filesystem::path& file) {
     if (key == "channels") info.channels = static_cast<int>(number());
     if (key == "bit_rate") info.bitRate = number();
     if (key == "sample_fmt") info.sampleFormat = value;
+    if (key == "nb_samples") info.decodedFrames += number();
   }
   return info;
 }

@@ -44,6 +44,7 @@ struct StreamInfo {
   int channels = 0;
   std::int64_t bitRate = 0;
   std::string sampleFormat;
+  std::int64_t decodedFrames = 0;  // all frames ffprobe decodes from the stream
 };
 StreamInfo probeStream(const std::filesystem::path& file);
 

@@ -1,0 +1,127 @@
+#include "engine/wma/AsfEncoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+}
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine::wma {
+
+namespace {
+
+constexpr float kSampleScale = 1.0f / 32768.0f;
+
+}  // namespace
+
+std::unique_ptr<AsfEncoder> AsfEncoder::create(const char* path, const EngineWmaProfile& profile) {
+  std::unique_ptr<AsfEncoder> encoder(new AsfEncoder());
+  if (!encoder->open(path, profile)) return nullptr;
+  return encoder;
+}
+
+bool AsfEncoder::open(const char* path, const EngineWmaProfile& profile) {
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_WMAV2);
+  if (codec == nullptr || avformat_alloc_output_context2(&format_, nullptr, "asf", path) < 0) {
+    return false;
+  }
+  AVStream* stream = avformat_new_stream(format_, nullptr);
+  codec_ = avcodec_alloc_context3(codec);
+  frame_ = av_frame_alloc();
+  packet_ = av_packet_alloc();
+  if (stream == nullptr || codec_ == nullptr || frame_ == nullptr || packet_ == nullptr) {
+    return false;
+  }
+  channels_ = profile.channels;
+  codec_->sample_fmt = AV_SAMPLE_FMT_FLTP;
+  codec_->sample_rate = profile.sampleRate;
+  codec_->bit_rate = profile.kbps * 1000LL;
+  codec_->time_base = AVRational{1, profile.sampleRate};
+  av_channel_layout_default(&codec_->ch_layout, profile.channels);
+  if (format_->oformat->flags & AVFMT_GLOBALHEADER) codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  if (avcodec_open2(codec_, codec, nullptr) < 0 ||
+      avcodec_parameters_from_context(stream->codecpar, codec_) < 0) {
+    return false;
+  }
+  stream->time_base = codec_->time_base;
+
+  frame_->format = codec_->sample_fmt;
+  frame_->sample_rate = codec_->sample_rate;
+  frame_->nb_samples = codec_->frame_size;
+  if (av_channel_layout_copy(&frame_->ch_layout, &codec_->ch_layout) < 0 ||
+      av_frame_get_buffer(frame_, 0) < 0) {
+    return false;
+  }
+  return avio_open(&format_->pb, path, AVIO_FLAG_WRITE) >= 0 &&
+         avformat_write_header(format_, nullptr) >= 0 && sendSilence();
+}
+
+// Decoders drop the first decoded frame, the one that primes the transform's overlap: a frame of
+// silence goes first so that none of the input is lost and the audio keeps its place.
+bool AsfEncoder::sendSilence() {
+  if (av_frame_make_writable(frame_) < 0) return !(failed_ = true);
+  for (int channel = 0; channel < channels_; ++channel) {
+    auto* plane = reinterpret_cast<float*>(frame_->data[channel]);
+    std::fill(plane + filled_, plane + codec_->frame_size, 0.0f);
+  }
+  filled_ = 0;
+  return sendFrame(frame_);
+}
+
+AsfEncoder::~AsfEncoder() {
+  if (format_ != nullptr) avio_closep(&format_->pb);
+  avformat_free_context(format_);
+  avcodec_free_context(&codec_);
+  av_frame_free(&frame_);
+  av_packet_free(&packet_);
+}
+
+bool AsfEncoder::encode(const std::int16_t* interleaved, std::int64_t frames) {
+  if (failed_) return false;
+  const int frameSize = codec_->frame_size;
+  for (std::int64_t done = 0; done < frames;) {
+    if (filled_ == 0 && av_frame_make_writable(frame_) < 0) return !(failed_ = true);
+    const auto piece = static_cast<int>(std::min<std::int64_t>(frameSize - filled_, frames - done));
+    const std::int16_t* samples = interleaved + done * channels_;
+    for (int channel = 0; channel < channels_; ++channel) {
+      auto* plane = reinterpret_cast<float*>(frame_->data[channel]) + filled_;
+      for (int i = 0; i < piece; ++i) plane[i] = samples[i * channels_ + channel] * kSampleScale;
+    }
+    filled_ += piece;
+    done += piece;
+    if (filled_ == frameSize) {
+      filled_ = 0;
+      if (!sendFrame(frame_)) return false;
+    }
+  }
+  return true;
+}
+
+bool AsfEncoder::finish() {
+  if (failed_) return false;
+  // The encoder takes whole frames only: the rest of the last one is silence.
+  if (filled_ > 0 && !sendSilence()) return false;
+  if (!sendFrame(nullptr) || av_write_trailer(format_) < 0) return false;
+  return avio_closep(&format_->pb) >= 0;
+}
+
+bool AsfEncoder::sendFrame(const AVFrame* frame) {
+  if (frame != nullptr) {
+    frame_->pts = nextPts_;
+    nextPts_ += frame_->nb_samples;
+  }
+  if (avcodec_send_frame(codec_, frame) < 0) return !(failed_ = true);
+  for (;;) {
+    const int received = avcodec_receive_packet(codec_, packet_);
+    if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return true;
+    if (received < 0) return !(failed_ = true);
+    packet_->stream_index = 0;
+    av_packet_rescale_ts(packet_, codec_->time_base, format_->streams[0]->time_base);
+    if (av_write_frame(format_, packet_) < 0) return !(failed_ = true);
+  }
+}
+
+}  // namespace engine::wma

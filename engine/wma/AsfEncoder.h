@@ -1,0 +1,47 @@
+#pragma once
+// WMA (FFmpeg's wmav2 encoder) in an ASF file written by FFmpeg's muxer. Input is interleaved
+// signed 16-bit at the profile's rate and channel count; the last partial codec frame is padded
+// with silence so no input is lost.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/wma/WmaApi.h"
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+
+namespace engine::wma {
+
+class AsfEncoder {
+ public:
+  // Null when the file cannot be created or the encoder refuses the profile.
+  static std::unique_ptr<AsfEncoder> create(const char* path, const EngineWmaProfile& profile);
+  ~AsfEncoder();
+  AsfEncoder(const AsfEncoder&) = delete;
+  AsfEncoder& operator=(const AsfEncoder&) = delete;
+
+  bool encode(const std::int16_t* interleaved, std::int64_t frames);
+  // Pads and sends the last frame, drains the encoder and writes the ASF header and index.
+  bool finish();
+
+ private:
+  AsfEncoder() = default;
+  bool open(const char* path, const EngineWmaProfile& profile);
+  bool sendFrame(const AVFrame* frame);
+  // Fills the rest of the pending frame (all of it when empty) with silence and sends it.
+  bool sendSilence();
+
+  AVFormatContext* format_ = nullptr;
+  AVCodecContext* codec_ = nullptr;
+  AVFrame* frame_ = nullptr;
+  AVPacket* packet_ = nullptr;
+  int channels_ = 0;
+  int filled_ = 0;  // frames waiting in frame_
+  std::int64_t nextPts_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace engine::wma
