@@ -1,9 +1,8 @@
 #include "engine/file/AudioFile2.h"
 
-#include <algorithm>
-
 #include "engine/Boundary.h"
 #include "engine/file/OpenInProcess.h"
+#include "engine/read/ReaderCalls.h"
 
 namespace engine {
 namespace {
@@ -47,49 +46,30 @@ Status AudioFile2::OpenFile(const char* path, std::int32_t format, std::int32_t 
 }
 
 Status AudioFile2::get_Duration(std::int64_t* milliseconds) {
-  return guarded([&] {
-    if (milliseconds == nullptr) return kPointer;
-    if (!reader_) return kFail;
-    const std::int64_t duration = durationMilliseconds(reader_->frameCount(), reader_->sampleRate());
-    if (duration < 0) return kFail;
-    *milliseconds = duration;
-    return kOk;
-  });
+  return readercalls::duration(reader_.get(), milliseconds);
 }
 
 Status AudioFile2::get_Frequency(std::int32_t* hertz) {
-  return reader_ ? giveValue(reader_->sampleRate(), hertz) : kFail;
+  return readercalls::frequency(reader_.get(), hertz);
 }
 
 Status AudioFile2::get_nChannels(std::int32_t* channels) {
-  return reader_ ? giveValue(reader_->channels(), channels) : kFail;
+  return readercalls::channels(reader_.get(), channels);
 }
 
 Status AudioFile2::get_ArrayFrequency(std::int32_t* hertz) {
   // Read blocks always come at the input's own rate; without an input, the rate set for writing.
-  if (reader_) return giveValue(reader_->sampleRate(), hertz);
-  return array_ ? giveValue(array_->sampleRate, hertz) : kFail;
+  if (reader_ || !array_) return readercalls::frequency(reader_.get(), hertz);
+  return giveValue(array_->sampleRate, hertz);
 }
 
 Status AudioFile2::SeekFile(std::int64_t frame, std::int32_t origin) {
-  return guarded([&] {
-    if (origin != BEGIN_POS) return kInvalidArgument;
-    if (!reader_) return kFail;
-    return reader_->seek(frame) ? kOk : kFail;
-  });
+  if (origin != BEGIN_POS) return kInvalidArgument;
+  return readercalls::seek(reader_.get(), frame);
 }
 
 Status AudioFile2::ReadFile(std::int64_t frames, SampleBlock* block) {
-  return guarded([&] {
-    if (block == nullptr) return kPointer;
-    if (!reader_) return kFail;
-    const std::int64_t wanted = std::min(frames, block->capacityFrames);
-    if (wanted > 0 && block->samples == nullptr) return kPointer;
-    block->rate = reader_->sampleRate();
-    block->channels = reader_->channels();
-    block->frames = wanted > 0 ? reader_->read(block->samples, wanted) : 0;
-    return kOk;
-  });
+  return readercalls::read(reader_.get(), frames, block);
 }
 
 Status AudioFile2::IsFormatMpegAvailable(std::int32_t hertz, std::int32_t kbitPerSecond,
