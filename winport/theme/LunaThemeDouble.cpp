@@ -6,13 +6,17 @@
 
 namespace winport::theme {
 
-LunaThemeDouble::LunaThemeDouble() { setThemeName(QStringLiteral("Luna")); }
+LunaThemeDouble::LunaThemeDouble() { assignTheme(QStringLiteral("Luna")); }
 
-void LunaThemeDouble::setThemeName(const QString& name) {
+void LunaThemeDouble::assignTheme(const QString& name) {
   themeName_ = name;
   themeFile_ = name.isEmpty() ? QString()
                               : QStringLiteral("C:\\WINDOWS\\Resources\\Themes\\") + name +
                                     QLatin1Char('\\') + name + QStringLiteral(".msstyles");
+}
+
+void LunaThemeDouble::setThemeName(const QString& name) {
+  assignTheme(name);
   // Every window hears of the change, as after a change of visual style.
   ui::HostedControl::broadcastThemeChanged();
 }

@@ -30,7 +30,8 @@ class LunaThemeDouble final : public VisualStyles {
   QString themeDocumentationProperty(const QString& themeFileName,
                                      const QString& property) const override;
 
-  // The theme's documentation name ("Luna"); an empty name stands for "no visual style".
+  // The theme's documentation name ("Luna"); an empty name stands for "no visual style". Every
+  // hosted control then gets its theme-change notice.
   void setThemeName(const QString& name);
   void setAvailable(bool available) { available_ = available; }
 
@@ -39,6 +40,7 @@ class LunaThemeDouble final : public VisualStyles {
   int openHandles() const { return static_cast<int>(open_.size()); }
 
  private:
+  void assignTheme(const QString& name);
   bool available_ = true;
   QString themeName_;
   QString themeFile_;

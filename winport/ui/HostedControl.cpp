@@ -47,16 +47,6 @@ PropertyBag HostedControl::writeProperties() {
   return bag;
 }
 
-void HostedControl::place(const QRect& geometry) {
-  setGeometry(geometry);
-  if (testAttribute(Qt::WA_PendingResizeEvent)) {
-    // Hidden widgets get their resize only when shown; the controls expect it now.
-    setAttribute(Qt::WA_PendingResizeEvent, false);
-    QResizeEvent resize(size(), QSize());
-    QCoreApplication::sendEvent(this, &resize);
-  }
-}
-
 void HostedControl::setSurfaceFont(const gdi::FontDescription& font) {
   font_ = font;
   setFont(gdi::Font(font).toQFont());

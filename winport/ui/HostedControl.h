@@ -53,8 +53,7 @@ class HostedControl : public SurfaceWidget {
   void initProperties();
   void readProperties(const PropertyBag& bag);  // an exception goes to the caller
   PropertyBag writeProperties();
-  // Places the control (pixels in the parent) and delivers the resize at once even while hidden.
-  void place(const QRect& geometry);
+  // place() (SurfaceWidget) sets the size and delivers onResize at once, even while hidden.
 
   // --- surface ---
   WindowHandle hWnd() const { return handleOf(this); }

@@ -152,7 +152,9 @@ bool HostedControl::event(QEvent* event) {
 }
 
 void HostedControl::setCapture() {
+  // The window that had the pointer, by capture or by a press, loses it.
   if (captureOwner() && captureOwner() != this) captureOwner()->cancelPress();
+  if (activePress() && activePress() != this) activePress()->cancelPress();
   captureOwner() = this;
   if (isVisible()) grabMouse();
 }

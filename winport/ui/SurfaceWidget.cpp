@@ -1,5 +1,6 @@
 #include "winport/ui/SurfaceWidget.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -21,6 +22,16 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
 void SurfaceWidget::resizeEvent(QResizeEvent* event) {
   fitSurface();
   QWidget::resizeEvent(event);
+}
+
+void SurfaceWidget::place(const QRect& geometry) {
+  setGeometry(geometry);
+  if (testAttribute(Qt::WA_PendingResizeEvent)) {
+    // Hidden widgets get their resize only when shown; the controls expect it now.
+    setAttribute(Qt::WA_PendingResizeEvent, false);
+    QResizeEvent resize(size(), QSize());
+    QCoreApplication::sendEvent(this, &resize);
+  }
 }
 
 void SurfaceWidget::setSurfaceFill(QColor colour) {

@@ -16,10 +16,16 @@ class SurfaceWidget : public QWidget {
   // The persistent picture, QImage::Format_RGB32, as large as the client area less the margin
   // on each side (a border drawn around it). A size change keeps the pixels that still fit and
   // fills the new area with the fill colour.
-  QImage& surface() { return surface_; }
+  QImage& surface() {
+    fitSurface();  // a hidden widget is resized before it hears of it
+    return surface_;
+  }
   const QImage& surface() const { return surface_; }
   // Fills the whole surface now, and later the area a size change adds.
   void setSurfaceFill(QColor colour);
+
+  // Places the widget (pixels in its parent) and delivers the resize at once, even while hidden.
+  void place(const QRect& geometry);
 
   // Shows the surface with the next paint (no erase) / at once.
   void requestRepaint() { update(); }

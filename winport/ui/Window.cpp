@@ -88,8 +88,11 @@ QObject* Window::createControl(const ControlDefinition& d, QWidget* parent) {
   if (QObject* standard = createStandardControl(d, parent)) {
     if (auto* widget = qobject_cast<QWidget*>(standard)) {
       const QRect place = pixelsFromTwips(d.place);
-      widget->move(place.topLeft());
-      if (place.width() >= 0 && place.height() >= 0) widget->resize(place.size());
+      const bool sized = place.width() >= 0 && place.height() >= 0;
+      if (auto* surfaceWidget = dynamic_cast<SurfaceWidget*>(widget); surfaceWidget != nullptr && sized)
+        surfaceWidget->place(place);
+      else if (sized) widget->setGeometry(place);
+      else widget->move(place.topLeft());
       widget->setVisible(d.visible);
     }
     return standard;

@@ -1,0 +1,86 @@
+// A window built from its definition: controls placed from twips, self-drawn ones loaded from
+// their bags, the design-time round trip, and an offscreen picture saved for review.
+
+#include "RecordingControl.h"
+#include "winport/ui/StandardControls.h"
+#include "winport/ui/Window.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace winport::ui::test {
+namespace {
+
+class DemoWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { RecordingControl::registerType(); }
+};
+
+TEST_F(DemoWindowTest, LoadsControlsFromTheDefinitionAndRendersOffscreen) {
+  Window window(loadWindowDefinition(QStringLiteral(":/windows/demo.json")));
+  EXPECT_EQ(window.size(), QSize(200, 100));  // 3000 x 1500 twips
+
+  auto* slider = window.control<RecordingControl>(QStringLiteral("slider"));
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->caption, QStringLiteral("Start"));
+  EXPECT_EQ(slider->count, 2);
+  EXPECT_EQ(slider->geometry(), QRect(8, 70, 100, 20));
+  EXPECT_EQ(slider->ambient().displayName, QStringLiteral("Slider"));
+
+  auto* picture = window.control<PictureBox>(QStringLiteral("picBack"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->geometry(), QRect(8, 40, 140, 17));
+  EXPECT_EQ(picture->surface().size(), QSize(136, 13));  // inside the 3-D border
+  EXPECT_EQ(window.controlArray(QStringLiteral("Opt")).size(), 2u);
+  EXPECT_TRUE(window.control<OptionButton>(QStringLiteral("Opt"), 1)->isChecked());
+  EXPECT_NE(window.control<Timer>(QStringLiteral("Timer1")), nullptr);
+  EXPECT_EQ(window.control<Label>(QStringLiteral("Label1"))->caption(), QStringLiteral("Check Files"));
+
+  window.showModeless();
+  const QImage shot = window.grab().toImage();
+  ASSERT_TRUE(shot.save(QDir(QStringLiteral(BRENLOW_TEST_BINARY_DIR)).filePath(QStringLiteral("demo-window.png"))));
+  EXPECT_EQ(shot.pixelColor(50, 80), QColor(Qt::red));            // the control's own surface
+  EXPECT_EQ(shot.pixelColor(190, 5), QColor(0xF9, 0xEE, 0xF1));   // &HF1EEF9 background
+  bool labelDrawn = false;                                        // some blue text pixel
+  for (int x = 8; x < 60; ++x)
+    for (int y = 8; y < 22; ++y) labelDrawn |= shot.pixelColor(x, y).blue() > 200 && shot.pixelColor(x, y).red() < 80;
+  EXPECT_TRUE(labelDrawn);
+}
+
+TEST_F(DemoWindowTest, SavingWritesTheControlsBagsBack) {
+  Window window(loadWindowDefinition(QStringLiteral(":/windows/demo.json")));
+  window.control<RecordingControl>(QStringLiteral("Slider"))->count = 9;
+  const WindowDefinition saved = window.save();
+  const QByteArray json = serialiseWindowDefinition(saved);
+  const WindowDefinition reloaded = parseWindowDefinition(json);
+  EXPECT_EQ(serialiseWindowDefinition(reloaded), json);
+
+  const ControlDefinition& slider = reloaded.controls.at(2);
+  EXPECT_EQ(slider.bag.readInt32(QStringLiteral("count"), 0), 9);
+  EXPECT_EQ(slider.bag.readText(QStringLiteral("caption"), {}), QStringLiteral("Start"));
+  EXPECT_EQ(slider.place, QRect(120, 1050, 1500, 300));
+  EXPECT_EQ(reloaded.menus.at(0).items.at(0).caption, QStringLiteral("WAV Folder..."));
+}
+
+TEST_F(DemoWindowTest, MalformedDefinitionsAreRefusedWithTheirReason) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{", "window definition"},
+      {R"({"controls": []})", "missing \"name\""},
+      {R"({"name": "F", "border": "round"})", "unknown border"},
+      {R"({"name": "F", "controls": [{"name": "x"}]})", "missing \"type\""},
+      {R"({"name": "F", "controls": [{"name": "x", "type": "Label", "bag": [{"key": "k"}]}]})",
+       "needs a type"}};
+  for (const auto& [json, reason] : cases) {
+    try {
+      parseWindowDefinition(QByteArray(json));
+      ADD_FAILURE() << json;
+    } catch (const WindowDefinitionError& e) {
+      EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(Window(parseWindowDefinition(R"({"name": "F", "controls": [{"name": "x", "type": "Nope"}]})")),
+               WindowDefinitionError);
+}
+
+}  // namespace
+}  // namespace winport::ui::test

@@ -1,0 +1,46 @@
+// The message-box and shell seams write the lines that tools outside the project read.
+
+#include "winport/ui/MessageBox.h"
+#include "winport/ui/Shell.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace winport::ui {
+namespace {
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SeamTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  void TearDown() override {
+    qunsetenv("WINPORT_MSGBOX_LOG");
+    qunsetenv("WINPORT_SHELL_LOG");
+  }
+  QString logPath() const { return dir.filePath(QStringLiteral("seam.log")); }
+  QTemporaryDir dir;
+};
+
+TEST_F(SeamTest, MessageBoxAppendsOneEscapedLineAndAnswersOk) {
+  qputenv("WINPORT_MSGBOX_LOG", logPath().toLocal8Bit());
+  EXPECT_EQ(messageBox(QStringLiteral("Line1\r\nLine2\tend"), mbstyle::IconStop, QStringLiteral(" ")), mbresult::Ok);
+  EXPECT_EQ(messageBox(QStringLiteral("لا يوجد"), mbstyle::YesNo | mbstyle::IconQuestion,
+                       QStringLiteral("a\tb")),
+            mbresult::Ok);
+  EXPECT_EQ(contentOf(logPath()), QByteArray(" \tLine1\\r\\nLine2\\tend\t16\n"
+                                             "a\\tb\tلا يوجد\t36\n"));
+}
+
+TEST_F(SeamTest, ShellOpenIsLoggedInsteadOfRun) {
+  qputenv("WINPORT_SHELL_LOG", logPath().toLocal8Bit());
+  EXPECT_TRUE(shellOpen(QStringLiteral("/opt/cutter\\help.chm")));
+  EXPECT_EQ(contentOf(logPath()), QByteArray("open\t/opt/cutter\\help.chm\n"));
+}
+
+}  // namespace
+}  // namespace winport::ui
