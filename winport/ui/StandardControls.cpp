@@ -56,6 +56,7 @@ QObject* createLabel(const ControlDefinition& d, QWidget* parent) {
   if (d.foreColour) label->setForeColour(*d.foreColour);
   label->setAlignment(alignmentOf(d.settings.value(QLatin1String("alignment")).toString()));
   label->setWordWrap(d.settings.value(QLatin1String("wordWrap")).toBool(false));
+  if (d.settings.value(QLatin1String("rightToLeft")).toBool(false)) label->setLayoutDirection(Qt::RightToLeft);
   label->setCaption(d.caption);
   label->setAutoSize(d.settings.value(QLatin1String("autoSize")).toBool(false));
   return label;

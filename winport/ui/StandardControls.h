@@ -1,7 +1,8 @@
 #pragma once
 // The standard controls of the windows, on Qt widgets, with the behaviour the windows use.
 // Kinds by "type" in a window definition, with their "settings":
-//   Label        "autoSize", "alignment": "left"|"right"|"centre", "wordWrap"; caption, colours,
+//   Label        "autoSize", "alignment": "left"|"right"|"centre", "wordWrap", "rightToLeft"
+//                (reading order); caption, colours,
 //                font, transparent, toolTip, mouse pointer/icon; emits clicked()
 //   TextBox      "locked" (read-only), "text"
 //   ListBox      "multiSelect", "items": [texts]

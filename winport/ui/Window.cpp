@@ -24,6 +24,11 @@ QRect pixelsFromTwips(const QRect& twips) {
                twips.height() < 0 ? -1 : ui::pixelsFromTwips(twips.height()));
 }
 
+std::deque<QString>*& queuedMenuChoices() {
+  static std::deque<QString>* choices = nullptr;
+  return choices;
+}
+
 QRect twipsFromPixels(const QRect& pixels) {
   return QRect(ui::twipsFromPixels(pixels.x()), ui::twipsFromPixels(pixels.y()),
                ui::twipsFromPixels(pixels.width()), ui::twipsFromPixels(pixels.height()));
@@ -184,6 +189,12 @@ void Window::popupMenu(const QString& menuName) {
                                  [&](const MenuDefinition& m) { return m.name.compare(menuName, Qt::CaseInsensitive) == 0; });
   if (menu == definition_.menus.end()) return;
   HostedControl::cancelActivePress();
+  if (std::deque<QString>* choices = queuedMenuChoices(); choices != nullptr && !choices->empty()) {
+    const QString chosen = choices->front();
+    choices->pop_front();
+    if (!chosen.isEmpty()) guarded("menu item", [&] { onMenuItem(chosen); });
+    return;
+  }
   QMenu popup(this);
   for (const MenuItemDefinition& item : menu->items) {
     const QString itemName = item.name;
@@ -192,6 +203,13 @@ void Window::popupMenu(const QString& menuName) {
   }
   popup.exec(cursorPosition());
 }
+
+ScopedMenuChoices::ScopedMenuChoices(std::deque<QString> choices)
+    : choices_(std::move(choices)), previous_(queuedMenuChoices()) {
+  queuedMenuChoices() = &choices_;
+}
+
+ScopedMenuChoices::~ScopedMenuChoices() { queuedMenuChoices() = previous_; }
 
 void Window::setUserMode(bool userMode) {
   ambient_.userMode = userMode;
@@ -222,6 +240,8 @@ void Window::showEvent(QShowEvent* event) {
 }
 
 void Window::mousePressEvent(QMouseEvent* event) {
+  // Presses that a control let pass (labels, lines, images) are the control's, not the window's.
+  if (childAt(event->position().toPoint()) != nullptr) return;
   const MouseInput input{buttonCodeFrom(event->button()), shiftFrom(event->modifiers()),
                          keyStateFrom(event->buttons(), event->modifiers()), event->position().toPoint()};
   guarded("window mouse down", [&] { onMouseDown(input); });

@@ -18,11 +18,27 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
 
 namespace winport::ui {
+
+// Tests: the items chosen from the next pop-up menus, in order (an empty name dismisses a menu);
+// while choices are queued no menu is shown.
+class ScopedMenuChoices {
+ public:
+  explicit ScopedMenuChoices(std::deque<QString> choices);
+  ~ScopedMenuChoices();
+  ScopedMenuChoices(const ScopedMenuChoices&) = delete;
+  ScopedMenuChoices& operator=(const ScopedMenuChoices&) = delete;
+  std::size_t remaining() const { return choices_.size(); }
+
+ private:
+  std::deque<QString> choices_;
+  std::deque<QString>* previous_;
+};
 
 class Window : public QWidget {
  public:
@@ -70,7 +86,8 @@ class Window : public QWidget {
   void stopWindowTimer(int id) { timers_.kill(id); }
 
  protected:
-  // Handlers of the form's own events; exceptions are logged, never passed to Qt.
+  // Handlers of the form's own events; exceptions are logged, never passed to Qt. onMouseDown
+  // hears presses on the window's own background only.
   virtual void onMouseDown(const MouseInput& /*input*/) {}
   virtual void onMenuItem(const QString& /*itemName*/) {}
   virtual void onTimer(int /*id*/) {}

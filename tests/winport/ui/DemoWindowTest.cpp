@@ -5,7 +5,9 @@
 #include "winport/ui/StandardControls.h"
 #include "winport/ui/Window.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 namespace winport::ui::test {
@@ -26,6 +28,10 @@ TEST_F(DemoWindowTest, LoadsControlsFromTheDefinitionAndRendersOffscreen) {
   EXPECT_EQ(slider->count, 2);
   EXPECT_EQ(slider->geometry(), QRect(8, 70, 100, 20));
   EXPECT_EQ(slider->ambient().displayName, QStringLiteral("Slider"));
+  auto* inner = window.control<Label>(QStringLiteral("Inner"));  // placed inside its container
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->parentWidget(), slider);
+  EXPECT_EQ(inner->pos(), QPoint(80, -4));
 
   auto* picture = window.control<PictureBox>(QStringLiteral("picBack"));
   ASSERT_NE(picture, nullptr);
@@ -60,6 +66,39 @@ TEST_F(DemoWindowTest, SavingWritesTheControlsBagsBack) {
   EXPECT_EQ(slider.bag.readText(QStringLiteral("caption"), {}), QStringLiteral("Start"));
   EXPECT_EQ(slider.place, QRect(120, 1050, 1500, 300));
   EXPECT_EQ(reloaded.menus.at(0).items.at(0).caption, QStringLiteral("WAV Folder..."));
+}
+
+// The demo window with handlers of its own events.
+class DemoWindow final : public Window {
+ public:
+  DemoWindow() : Window(loadWindowDefinition(QStringLiteral(":/windows/demo.json"))) {}
+  QStringList heard;
+
+ protected:
+  void onMouseDown(const MouseInput& input) override {
+    heard << QStringLiteral("down %1,%2").arg(input.position.x()).arg(input.position.y());
+  }
+  void onMenuItem(const QString& itemName) override { heard << itemName; }
+};
+
+TEST_F(DemoWindowTest, BackgroundPressesAndMenuChoicesReachTheWindow) {
+  DemoWindow window;
+  window.showModeless();
+  const auto pressAt = [&window](QPoint at) {
+    QWidget* target = window.childAt(at) != nullptr ? window.childAt(at) : &window;
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(target->mapFrom(&window, at)),
+                      QPointF(window.mapToGlobal(at)), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+  };
+  pressAt(QPoint(190, 30));  // background
+  pressAt(QPoint(12, 12));   // on Label1, which lets the press pass to its parent
+  {
+    ScopedMenuChoices choices({QStringLiteral("mn"), QString()});
+    window.popupMenu(QStringLiteral("KKK"));
+    window.popupMenu(QStringLiteral("kkk"));  // dismissed
+    EXPECT_EQ(choices.remaining(), 0u);
+  }
+  EXPECT_EQ(window.heard, (QStringList{"down 190,30", "mn"}));
 }
 
 TEST_F(DemoWindowTest, MalformedDefinitionsAreRefusedWithTheirReason) {
