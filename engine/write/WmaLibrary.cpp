@@ -6,7 +6,6 @@
 namespace engine {
 
 struct WmaLibrary::Impl {
-  winport::kernel::Library library;
   EngineWmaProfileCountFunction* profileCount = nullptr;
   EngineWmaGetProfileFunction* getProfile = nullptr;
   EngineWmaCreateEncoderFunction* createEncoder = nullptr;
@@ -43,8 +42,8 @@ std::shared_ptr<WmaLibrary> WmaLibrary::load(const std::filesystem::path& folder
     if (error != nullptr) *error = winport::kernel::lastLoadError();
     return nullptr;
   }
-  auto impl = std::unique_ptr<Impl>(new Impl{std::move(*library)});
-  const winport::kernel::Library& loaded = impl->library;
+  auto impl = std::make_unique<Impl>();
+  const winport::kernel::Library& loaded = *library;
   if (!bind(loaded, "EngineWmaProfileCount", impl->profileCount) ||
       !bind(loaded, "EngineWmaGetProfile", impl->getProfile) ||
       !bind(loaded, "EngineWmaCreateEncoder", impl->createEncoder) ||
@@ -56,6 +55,9 @@ std::shared_ptr<WmaLibrary> WmaLibrary::load(const std::filesystem::path& folder
     if (error != nullptr) *error = std::string(kWmaLibraryFileName) + " lacks an entry point";
     return nullptr;
   }
+  // It stays loaded for the rest of the process, as servers created by class id do: process-wide
+  // state of the libraries it uses (FFmpeg, TagLib) may still hold what its code allocated.
+  library->keepLoaded();
   return std::shared_ptr<WmaLibrary>(new WmaLibrary(std::move(impl)));
 }
 

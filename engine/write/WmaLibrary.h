@@ -1,6 +1,7 @@
 #pragma once
 // enginewma.dll, loaded by absolute path from a given folder (normally the folder of the library
 // that uses it, never through the class registry), and its C interface wrapped in RAII types.
+// Once loaded, the library stays loaded for the rest of the process.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "tests/engine/write/EngineTestSupport.h"
 
-#include <stdlib.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -13,17 +13,6 @@
 #include <stdexcept>
 
 namespace engine::testsupport {
-
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 std::string run(const std::string& command, int* status) {
   struct PipeCloser {

@@ -8,20 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/winport/machine/TemporaryFolder.h"
+
 namespace engine::testsupport {
 
-// A fresh folder under the system's temporary folder, removed with its content on destruction.
-class TemporaryFolder {
+// A fresh folder, removed with its content on destruction.
+class TemporaryFolder : public winport::testing::TemporaryFolder {
  public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
+  std::filesystem::path operator/(const std::string& name) const { return path() / name; }
 };
 
 // Runs a shell command; its standard output, and its exit status in *status when given.

@@ -1,0 +1,42 @@
+#pragma once
+// AudioInformation2: the four tag texts of one audio file, loaded from a file, edited through its
+// properties and written into a file. WMA files' tags go through enginewma.dll, loaded from this
+// library's own folder on first need.
+
+#include <memory>
+#include <string>
+
+#include "engine/AudioEngine.h"
+#include "engine/tags/TagFields.h"
+#include "winport/com/ServerSupport.h"
+
+namespace engine {
+
+class WmaLibrary;
+
+class AudioInformation2 final
+    : public winport::com::ServerObject<
+          winport::com::Implements<IAudioInformation2, kIidAudioInformation2>> {
+ public:
+  AudioInformation2();
+  ~AudioInformation2() override;
+
+  Status GetAudioInformation(const char* path) override;
+  Status get_infoTitle(char* text, std::int32_t capacity, std::int32_t* length) override;
+  Status put_infoTitle(const char* text) override;
+  Status get_infoArtist(char* text, std::int32_t capacity, std::int32_t* length) override;
+  Status put_infoArtist(const char* text) override;
+  Status get_infoAlbum(char* text, std::int32_t capacity, std::int32_t* length) override;
+  Status put_infoAlbum(const char* text) override;
+  Status get_infoComments(char* text, std::int32_t capacity, std::int32_t* length) override;
+  Status put_infoComments(const char* text) override;
+  Status SetAudioInformation(const char* path) override;
+
+ private:
+  const WmaLibrary* wmaLibrary();
+
+  TagFields fields_;
+  std::shared_ptr<WmaLibrary> wma_;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/AudioEngine.h"
+#include "tests/engine/write/EngineTestSupport.h"
+#include "tests/winport/machine/TemporaryFolder.h"
+#include "winport/com/ComPtr.h"
+#include "winport/com/ObjectCreation.h"
+#include "winport/kernel/Library.h"
+#include "winport/machine/WindowsFolder.h"
+
+namespace engine {
+namespace {
+
+using winport::com::ComPtr;
+using winport::com::kOk;
+using winport::kernel::Library;
+
+std::string text(Status (IAudioInformation2::*get)(char*, std::int32_t, std::int32_t*),
+                 IAudioInformation2& object) {
+  std::int32_t length = -1;
+  if ((object.*get)(nullptr, 0, &length) != kOk) return "<failed>";
+  std::string value(static_cast<std::size_t>(length) + 1, '\0');
+  if ((object.*get)(value.data(), length + 1, nullptr) != kOk) return "<failed>";
+  value.resize(static_cast<std::size_t>(length));
+  return value;
+}
+
+template <class Function>
+Function* entryPoint(const Library& library, const char* name) {
+  return reinterpret_cast<Function*>(library.symbol(name));
+}
+
+// The engine's tag library and its WMA library installed side by side in the system folder of a
+// fresh Windows folder, as the installer places them.
+class AudioInformation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"engineinfo.dll", "enginewma.dll"}) {
+      std::filesystem::copy_file(std::filesystem::path(ENGINE_LIBRARY_FOLDER) / name,
+                                 winport::machine::systemFolder() / name);
+    }
+    library_ = Library::load(winport::machine::systemFolder() / "engineinfo.dll");
+    ASSERT_TRUE(library_);
+    ASSERT_EQ(entryPoint<DllRegisterServerFunction>(*library_, "DllRegisterServer")(), kOk);
+  }
+
+  ComPtr<IAudioInformation2> create() {
+    ComPtr<IAudioInformation2> object;
+    EXPECT_EQ(winport::com::createInstance(kClsidAudioInformation2, kIidAudioInformation2, object),
+              kOk);
+    return object;
+  }
+
+  winport::testing::TemporaryWindowsFolder windows_;
+  testsupport::TemporaryFolder files_;
+  std::optional<Library> library_;
+};
+
+TEST_F(AudioInformation, WritesTagsThatAFreshObjectTagLibAndFfprobeReadBack) {
+  const std::pair<const char*, const char*> formats[] = {
+      {"cut.wav", "-c:a pcm_s16le"},
+      {"cut.mp3", "-c:a libmp3lame -b:a 128k"},
+      {"cut.ogg", "-c:a libvorbis"},
+      {"cut.wma", "-c:a wmav2 -b:a 128k"},
+  };
+  for (const auto& [name, arguments] : formats) {
+    const std::string path = (files_ / name).string();
+    testsupport::makeFixture(path, arguments);
+    ComPtr<IAudioInformation2> writer = create();
+    ASSERT_TRUE(writer);
+    ASSERT_EQ(writer->GetAudioInformation(path.c_str()), kOk) << name;
+    EXPECT_EQ(text(&IAudioInformation2::get_infoTitle, *writer.get()), "") << name;
+    ASSERT_EQ(writer->put_infoTitle("Title \xD8\xB9"), kOk);
+    ASSERT_EQ(writer->put_infoArtist("Artist"), kOk);
+    ASSERT_EQ(writer->put_infoAlbum("Album"), kOk);
+    ASSERT_EQ(writer->put_infoComments("Comments"), kOk);
+    ASSERT_EQ(writer->SetAudioInformation(path.c_str()), kOk) << name;
+
+    ComPtr<IAudioInformation2> reader = create();
+    ASSERT_EQ(reader->GetAudioInformation(path.c_str()), kOk) << name;
+    EXPECT_EQ(text(&IAudioInformation2::get_infoTitle, *reader.get()), "Title \xD8\xB9") << name;
+    EXPECT_EQ(text(&IAudioInformation2::get_infoArtist, *reader.get()), "Artist") << name;
+    EXPECT_EQ(text(&IAudioInformation2::get_infoAlbum, *reader.get()), "Album") << name;
+    EXPECT_EQ(text(&IAudioInformation2::get_infoComments, *reader.get()), "Comments") << name;
+    auto probed = testsupport::probeTags(path);
+    EXPECT_EQ(probed["title"], "Title \xD8\xB9") << name;
+    EXPECT_EQ(probed["comment"], "Comments") << name;
+  }
+}
+
+TEST_F(AudioInformation, FailsOnWhatItCannotTagAndHandsTextsOutByTheBufferRules) {
+  ComPtr<IAudioInformation2> object = create();
+  ASSERT_TRUE(object);
+  const std::string missing = (files_ / "missing.mp3").string();
+  const std::string realMedia = (files_ / "clip.rm").string();
+  testsupport::makeFixture(realMedia, "-c:a ac3");
+  EXPECT_NE(object->GetAudioInformation(missing.c_str()), kOk);
+  EXPECT_NE(object->GetAudioInformation(realMedia.c_str()), kOk);
+  EXPECT_NE(object->SetAudioInformation(realMedia.c_str()), kOk);
+  EXPECT_NE(object->GetAudioInformation(nullptr), kOk);
+  EXPECT_NE(object->put_infoTitle(nullptr), kOk);
+
+  ASSERT_EQ(object->put_infoTitle("12345"), kOk);
+  char small[5] = "xxxx";
+  std::int32_t length = 0;
+  EXPECT_EQ(object->get_infoTitle(small, sizeof small, &length), winport::com::kInvalidArgument);
+  EXPECT_EQ(std::string(small), "xxxx");
+  char fits[6];
+  EXPECT_EQ(object->get_infoTitle(fits, sizeof fits, &length), kOk);
+  EXPECT_EQ(std::string(fits), "12345");
+  EXPECT_EQ(length, 5);
+}
+
+TEST_F(AudioInformation, WmaTagsNeedTheWmaLibraryBesideTheTagLibrary) {
+  std::filesystem::remove(winport::machine::systemFolder() / "enginewma.dll");
+  const std::string wma = (files_ / "cut.wma").string();
+  const std::string mp3 = (files_ / "cut.mp3").string();
+  testsupport::makeFixture(wma, "-c:a wmav2 -b:a 128k");
+  testsupport::makeFixture(mp3, "-c:a libmp3lame -b:a 128k");
+  ComPtr<IAudioInformation2> object = create();
+  ASSERT_TRUE(object);
+  EXPECT_NE(object->GetAudioInformation(wma.c_str()), kOk);
+  EXPECT_NE(object->SetAudioInformation(wma.c_str()), kOk);
+  EXPECT_EQ(object->GetAudioInformation(mp3.c_str()), kOk);
+}
+
+TEST_F(AudioInformation, UnregisteringRemovesTheClass) {
+  EXPECT_TRUE(create());
+  ASSERT_EQ(entryPoint<DllUnregisterServerFunction>(*library_, "DllUnregisterServer")(), kOk);
+  ComPtr<IAudioInformation2> object;
+  EXPECT_EQ(winport::com::createInstance(kClsidAudioInformation2, kIidAudioInformation2, object),
+            winport::com::kClassNotRegistered);
+}
+
+TEST(WmaLibraryEntryPoints, RegisterWithoutClassesAndServeNone) {
+  winport::testing::TemporaryWindowsFolder windows;
+  auto library = Library::load(std::filesystem::path(ENGINE_LIBRARY_FOLDER) / "enginewma.dll");
+  ASSERT_TRUE(library);
+  EXPECT_EQ(entryPoint<DllRegisterServerFunction>(*library, "DllRegisterServer")(), kOk);
+  EXPECT_EQ(entryPoint<DllUnregisterServerFunction>(*library, "DllUnregisterServer")(), kOk);
+  EXPECT_EQ(entryPoint<DllCanUnloadNowFunction>(*library, "DllCanUnloadNow")(), kOk);
+  void* factory = nullptr;
+  EXPECT_EQ(entryPoint<DllGetClassObjectFunction>(*library, "DllGetClassObject")(
+                &kClsidAudioInformation2, &winport::com::kIidClassFactory, &factory),
+            winport::com::kClassNotAvailable);
+}
+
+}  // namespace
+}  // namespace engine
