@@ -1,9 +1,10 @@
 #include "engine/read/FfmpegInput.h"
 
-#include <cstring>
+#include <mutex>
 
 extern "C" {
 #include <libavutil/dict.h>
+#include <libavutil/log.h>
 }
 
 namespace engine::ffmpeg {
@@ -18,10 +19,18 @@ struct DictionaryFreer {
   void operator()(AVDictionary* dictionary) const { av_dict_free(&dictionary); }
 };
 
+// The engine reports failures through its status codes; FFmpeg's own messages about damaged
+// input (one per bad frame) would only flood the program's error output.
+void silenceLibraryMessages() {
+  static std::once_flag once;
+  std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+}
+
 }  // namespace
 
 std::optional<Input> openInput(const std::filesystem::path& path, std::string_view demuxerName,
                                bool withDecoder, std::string* error) {
+  silenceLibraryMessages();
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
   std::unique_ptr<AVDictionary, DictionaryFreer> optionsOwner(options);

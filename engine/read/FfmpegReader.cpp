@@ -53,7 +53,7 @@ FfmpegReader::FfmpegReader(std::filesystem::path path, std::string demuxerName,
   const AVCodecID codec = input_.stream->codecpar->codec_id;
   if (isPcm(codec) && input_.stream->codecpar->block_align > 0) {
     seekMethod_ = SeekMethod::DemuxerTimestamps;
-  } else if (isMpegAudio(codec)) {
+  } else if (isMpegAudio(codec) && demuxerName_ == "mp3") {
     seekMethod_ = SeekMethod::CountPackets;
   }
   resetPosition();

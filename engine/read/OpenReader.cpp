@@ -21,10 +21,19 @@ std::unique_ptr<AudioReader> asReader(std::unique_ptr<Reader> reader) {
   return reader;
 }
 
+// Devices and pipes are refused: an endless stream would never let a scan or a read finish.
+bool isRegularFile(const std::filesystem::path& path, std::string* error) {
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(path, ignored)) return true;
+  if (error != nullptr) *error = "not a regular file";
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioReader> openAudioFileReader(const std::filesystem::path& path, bool wmaEnabled,
                                                  std::string* error) {
+  if (!isRegularFile(path, error)) return nullptr;
   const std::string extension = lowerCaseExtension(path);
   if (extension == ".ogg") return asReader(VorbisReader::open(path, error));
   if (extension == ".wav") return asReader(FfmpegReader::open(path, "wav", error));
@@ -40,6 +49,7 @@ std::unique_ptr<AudioReader> openAudioFileReader(const std::filesystem::path& pa
 
 std::unique_ptr<AudioReader> openRealMediaReader(const std::filesystem::path& path,
                                                  std::string* error) {
+  if (!isRegularFile(path, error)) return nullptr;
   return asReader(FfmpegReader::open(path, "rm", error));
 }
 

@@ -239,6 +239,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"RandomBytesAsRealMedia", "r.rm", fixedBytes(randomBytes(8192)), true, false},
         DamagedCase{"RamTextFile", "link.ram", fixedBytes("rtsp://example.invalid/a.rm\r\n"), true,
                     false},
+        DamagedCase{"EndlessDeviceNamedMp3", "dev.mp3",
+                    [](const TemporaryFolder&, const std::filesystem::path& path) {
+                      std::filesystem::create_symlink("/dev/urandom", path);
+                    },
+                    false, false},
         DamagedCase{"WavNamedMp3", "w.mp3", truncated("w.wav", "", 1.0), false, false},
         DamagedCase{"Mp3NamedWav", "m.wav", truncated("m.mp3", "-c:a libmp3lame", 1.0), false, false},
         DamagedCase{"OtherExtension", "a.flac", truncated("a.flac", "", 1.0), false, false},
