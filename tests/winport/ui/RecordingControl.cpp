@@ -66,6 +66,16 @@ void RecordingControl::onClick() { record(QStringLiteral("click")); }
 void RecordingControl::onDoubleClick(const MouseInput& input) { record(describe("dblclick", input)); }
 void RecordingControl::onCancelMode() { record(QStringLiteral("cancel")); }
 void RecordingControl::onTimer(int id) { record(QStringLiteral("timer %1").arg(id)); }
+void RecordingControl::onKeyDown(int keyCode, int shift) {
+  record(QStringLiteral("keydown %1 s%2").arg(keyCode).arg(shift));
+}
+void RecordingControl::onKeyPress(int keyAscii) { record(QStringLiteral("keypress %1").arg(keyAscii)); }
+void RecordingControl::onKeyUp(int keyCode, int shift) {
+  record(QStringLiteral("keyup %1 s%2").arg(keyCode).arg(shift));
+}
+void RecordingControl::onGotFocus() { record(QStringLiteral("gotfocus")); }
+void RecordingControl::onLostFocus() { record(QStringLiteral("lostfocus")); }
+void RecordingControl::onAccessKeyPress(int key) { record(QStringLiteral("accesskey %1").arg(QChar(key))); }
 void RecordingControl::onAmbientChanged(const QString& name) { record(QStringLiteral("ambient ") + name); }
 void RecordingControl::onThemeChanged() { record(QStringLiteral("theme")); }
 

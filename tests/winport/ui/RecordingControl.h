@@ -41,6 +41,12 @@ class RecordingControl final : public HostedControl {
   void onDoubleClick(const MouseInput& input) override;
   void onCancelMode() override;
   void onTimer(int id) override;
+  void onKeyDown(int keyCode, int shift) override;
+  void onKeyPress(int keyAscii) override;
+  void onKeyUp(int keyCode, int shift) override;
+  void onGotFocus() override;
+  void onLostFocus() override;
+  void onAccessKeyPress(int key) override;
   void onAmbientChanged(const QString& name) override;
   void onThemeChanged() override;
 
