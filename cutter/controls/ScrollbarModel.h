@@ -1,7 +1,7 @@
 #pragma once
-// SkinScrollBar's properties and the layout of its parts. The setters clamp as the control's
-// property pages promise and keep the layout in step; they raise no events and request no painting:
-// SkinScrollBar does that around them. Saved properties go through the same clamps, so a bag
+// SkinScrollBar's properties and the layout of its parts. The setters clamp out-of-range values
+// and keep the layout in step; they raise no events and request no painting: SkinScrollBar does
+// that around them. Saved properties go through the same clamps, so a bag
 // written by hand cannot give an inverted range, an invisible control or a thumb beyond the track.
 
 #include "cutter/controls/ScrollbarCodes.h"

@@ -147,29 +147,31 @@ int themeStateOf(ScrollbarPart part, const ScrollbarPaintSource& source) {
 
 void paintThemedPart(DeviceContext& dc, const PartToPaint& item, const ScrollbarPaintSource& source) {
     using namespace scrollbartheme;
-    const int h = source.model.Orientation() == ScrollbarOrientation::Horizontal ? 1 : 0;
+    const bool horizontal = source.model.Orientation() == ScrollbarOrientation::Horizontal;
     const int state = themeStateOf(item.part, source);
     const auto draw = [&](int themePart, int themeState) {
         DrawThemePart(source.window, dc, kClass, themePart, themeState, item.rect);
     };
+    // Arrow states come four to an arrow: up 1-4, down 5-8, left 9-12, right 13-16.
+    const int arrowStates = horizontal ? 8 : 0;
     switch (item.part) {
-    case ScrollbarPart::Button1: // the up or left arrow's four states
-        draw(SBP_ARROWBTN, 8 * h + state);
+    case ScrollbarPart::Button1:
+        draw(SBP_ARROWBTN, arrowStates + state);
         return;
-    case ScrollbarPart::Button2: // the down or right arrow's four states
-        draw(SBP_ARROWBTN, 8 * h + 4 + state);
+    case ScrollbarPart::Button2:
+        draw(SBP_ARROWBTN, arrowStates + 4 + state);
         return;
     case ScrollbarPart::Track1:
     case ScrollbarPart::ShortTrack:
-        draw(SBP_UPPERTRACKVERT - 2 * h, state);
+        draw(horizontal ? SBP_UPPERTRACKHORZ : SBP_UPPERTRACKVERT, state);
         return;
     case ScrollbarPart::Track2:
-        draw(SBP_LOWERTRACKVERT - 2 * h, state);
+        draw(horizontal ? SBP_LOWERTRACKHORZ : SBP_LOWERTRACKVERT, state);
         return;
     case ScrollbarPart::Thumb:
-        draw(SBP_THUMBBTNVERT - h, state);
+        draw(horizontal ? SBP_THUMBBTNHORZ : SBP_THUMBBTNVERT, state);
         if (source.model.ThumbLength() >= kMinimumGripperThumb)
-            draw(SBP_GRIPPERVERT - h, state);
+            draw(horizontal ? SBP_GRIPPERHORZ : SBP_GRIPPERVERT, state);
         return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "cutter/controls/ScrollbarPainter.h"
 #include "cutter/controls/ScrollbarTheme.h"
+#include "winport/ui/ControlRegistry.h"
 #include "winport/ui/Guarded.h"
 #include "winport/ui/MessageBox.h"
 
@@ -41,6 +42,11 @@ winport::gdi::Point PointFromLParam(QPoint position) {
 bool isLeft(const winport::ui::MouseInput& input) { return input.button == winport::ui::mousebutton::Left; }
 
 } // namespace
+
+void SkinScrollBar::registerControlType() {
+    winport::ui::registerControlType(QString::fromLatin1(kTypeName),
+                                     [](QWidget* parent) { return new SkinScrollBar(parent); });
+}
 
 SkinScrollBar::SkinScrollBar(QWidget* parent) : HostedControl(parent), TrackBrush_(CreateTrackBrush()) {}
 

@@ -28,6 +28,10 @@ class SkinScrollBar final : public winport::ui::HostedControl {
         std::function<void(winport::gdi::DeviceContext& lhDC, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                            std::int32_t y2, ScrollbarPart ePart, ScrollbarState eState)>;
 
+    static constexpr const char* kTypeName = "SkinScrollBar";
+    // Lets window definitions create scroll bars by kTypeName.
+    static void registerControlType();
+
     explicit SkinScrollBar(QWidget* parent = nullptr);
     ~SkinScrollBar() override;
 

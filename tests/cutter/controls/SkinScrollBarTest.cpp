@@ -3,9 +3,12 @@
 #include "ScrollBarHarness.h"
 
 #include "winport/ui/Ambient.h"
+#include "winport/ui/ControlRegistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace cutter::controls {
 namespace {
@@ -128,6 +131,13 @@ TEST_F(SkinScrollBarTest, DesignModeLaysOutAndPaintsButAnswersNoInput) {
     EXPECT_EQ(bar.Value(), 0);
     EXPECT_EQ(paint().size(), 5u);
     EXPECT_FALSE(bar.IsXP());
+}
+
+TEST(SkinScrollBarTypeTest, WindowDefinitionsCreateItByName) {
+    SkinScrollBar::registerControlType();
+    const std::unique_ptr<winport::ui::HostedControl> control(
+        winport::ui::createControl(QStringLiteral("skinscrollbar"), nullptr));
+    EXPECT_NE(dynamic_cast<SkinScrollBar*>(control.get()), nullptr);
 }
 
 TEST_F(SkinScrollBarTest, AboutShowsTheVersion) {
