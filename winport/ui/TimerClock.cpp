@@ -13,22 +13,28 @@ class RealTimerClock final : public TimerClock {
   Token startRepeating(std::chrono::milliseconds period, Tick tick) override {
     auto timer = std::make_unique<QTimer>();
     timer->setInterval(std::max<std::chrono::milliseconds>(period, std::chrono::milliseconds(1)));
-    QObject::connect(timer.get(), &QTimer::timeout, std::move(tick));
-    timer->start();
     const Token token = next_++;
+    QObject::connect(timer.get(), &QTimer::timeout, [this, token, tick = std::move(tick)] {
+      firing_ = token;
+      tick();
+      firing_ = 0;
+    });
+    timer->start();
     timers_.emplace(token, std::move(timer));
     return token;
   }
   void stop(Token token) override {
     const auto found = timers_.find(token);
     if (found == timers_.end()) return;
-    // A tick may stop its own timer: let the Qt timer finish its emission first.
-    found->second.release()->deleteLater();
+    found->second->stop();
+    // A tick may stop its own timer: that one goes once its emission is over.
+    if (token == firing_) found->second.release()->deleteLater();
     timers_.erase(found);
   }
 
  private:
   Token next_ = 1;
+  Token firing_ = 0;
   std::map<Token, std::unique_ptr<QTimer>> timers_;
 };
 

@@ -168,8 +168,9 @@ void Window::showModal() {
   showModeless();
   QEventLoop loop;
   modalLoop_ = &loop;
+  const QPointer<Window> self(this);
   loop.exec();
-  modalLoop_ = nullptr;
+  if (self) modalLoop_ = nullptr;
 }
 
 void Window::minimise() { showMinimized(); }

@@ -149,6 +149,14 @@ TEST_F(HostingTest, WindowFromPointSkipsHiddenDisabledAndShapedAway) {
   EXPECT_EQ(windowFromPoint(at(15, 15)), &window);
 }
 
+TEST_F(HostingTest, InjectedPressArrivesLaterAtThePointer) {
+  setCursorPosition(control->mapToGlobal(QPoint(3, 4)));
+  control->injectLeftButtonDown();
+  EXPECT_TRUE(log.isEmpty());  // queued as system input is
+  QCoreApplication::processEvents();
+  EXPECT_EQ(log, (QStringList{"down b1 k1 (3,4)"}));
+}
+
 TEST_F(HostingTest, CursorPositionFollowsDeliveredMouseEventsAndTests) {
   sendMouse(control, QEvent::MouseMove, QPoint(7, 8), Qt::NoButton, Qt::NoButton, 10);
   EXPECT_EQ(control->cursorInClient(), QPoint(7, 8));
