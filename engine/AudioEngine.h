@@ -7,9 +7,9 @@
 // - Paths are UTF-8 texts ending in NUL.
 // - A property `X` is read with `get_X` and, where it can be changed, written with `put_X`.
 // - Text read from an object goes into a buffer the caller owns: `get_X(text, capacity, length)`
-//   writes the UTF-8 text and a closing NUL and sets *length (when length is not null) to the text's
-//   size in bytes without the NUL. With text null and capacity 0 only *length is set (kOk). A
-//   buffer too small for text and NUL receives nothing and the call returns kInvalidArgument.
+//   writes the UTF-8 text and a closing NUL and sets *length (when length is not null) to the
+//   text's size in bytes without the NUL. With text null and capacity 0 only *length is set (kOk).
+//   A buffer too small for text and NUL receives nothing and the call returns kInvalidArgument.
 // - Flags passed as numbers are true when not 0; flags read back are -1 (true) or 0 (false).
 // - Sample positions and counts are sample frames (one sample of every channel), 64-bit.
 // - Durations are whole milliseconds: floor(frames x 1000 / rate).
@@ -98,7 +98,8 @@ class IAudioFile2 : public winport::com::Unknown {
   virtual Status IsFormatMpegAvailable(std::int32_t hertz, std::int32_t kbitPerSecond,
                                        std::int32_t channels, std::int32_t* available) = 0;
   virtual Status IsFormatOggVorbisAvailable(std::int32_t hertz, std::int32_t channels,
-                                            std::int32_t kbitPerSecond, std::int32_t minKbitPerSecond,
+                                            std::int32_t kbitPerSecond,
+                                            std::int32_t minKbitPerSecond,
                                             std::int32_t maxKbitPerSecond,
                                             std::int32_t* available) = 0;
   // Each SetFormat* chooses the next output's format; a failing one leaves no output format.

@@ -74,8 +74,10 @@ Status AudioFile2::ReadFile(std::int64_t frames, SampleBlock* block) {
 
 Status AudioFile2::IsFormatMpegAvailable(std::int32_t hertz, std::int32_t kbitPerSecond,
                                          std::int32_t channels, std::int32_t* available) {
-  return guarded(
-      [&] { return giveValue(availability(isMpegFormatAvailable(hertz, kbitPerSecond, channels)), available); });
+  return guarded([&] {
+    return giveValue(availability(isMpegFormatAvailable(hertz, kbitPerSecond, channels)),
+                     available);
+  });
 }
 
 Status AudioFile2::IsFormatOggVorbisAvailable(std::int32_t hertz, std::int32_t channels,
@@ -146,8 +148,10 @@ Status AudioFile2::SetFormatOggVorbis(std::int32_t hertz, std::int32_t channels,
       format_ = {};
       return kFail;
     }
-    return chooseFormat(
-        {.kind = OutputKind::Ogg, .sampleRate = hertz, .channels = channels, .kbps = kbitPerSecond});
+    return chooseFormat({.kind = OutputKind::Ogg,
+                         .sampleRate = hertz,
+                         .channels = channels,
+                         .kbps = kbitPerSecond});
   });
 }
 
@@ -192,7 +196,8 @@ Status AudioFile2::CreateFile(const char* path, std::int32_t format) {
     if (format_.kind == OutputKind::None || !array_) return kFail;
     // Writing over a file that is being read would destroy the input.
     if (isOpenInThisProcess(path)) return kFail;
-    std::shared_ptr<const WmaLibrary> wma = format_.kind == OutputKind::Wma ? wmaLibrary() : nullptr;
+    std::shared_ptr<const WmaLibrary> wma =
+        format_.kind == OutputKind::Wma ? wmaLibrary() : nullptr;
     writer_ = createWriter(path, format_, *array_, std::move(wma));
     return writer_ ? kOk : kFail;
   });

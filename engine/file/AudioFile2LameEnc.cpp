@@ -23,8 +23,12 @@ Status AudioFile2LameEnc::get_VbrCodingMethod(std::int32_t* method) {
 Status AudioFile2LameEnc::put_VbrCodingMethod(std::int32_t method) {
   return writeValue(vbrCodingMethod_, method);
 }
-Status AudioFile2LameEnc::get_Frequency(std::int32_t* hertz) { return readValue(frequency_, hertz); }
-Status AudioFile2LameEnc::put_Frequency(std::int32_t hertz) { return writeValue(frequency_, hertz); }
+Status AudioFile2LameEnc::get_Frequency(std::int32_t* hertz) {
+  return readValue(frequency_, hertz);
+}
+Status AudioFile2LameEnc::put_Frequency(std::int32_t hertz) {
+  return writeValue(frequency_, hertz);
+}
 Status AudioFile2LameEnc::get_Channels(std::int32_t* channels) {
   return readValue(channels_, channels);
 }

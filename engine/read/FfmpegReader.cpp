@@ -41,8 +41,7 @@ std::unique_ptr<FfmpegReader> FfmpegReader::open(const std::filesystem::path& pa
   return reader;
 }
 
-FfmpegReader::FfmpegReader(std::filesystem::path path, std::string demuxerName,
-                           ffmpeg::Input input)
+FfmpegReader::FfmpegReader(std::filesystem::path path, std::string demuxerName, ffmpeg::Input input)
     : path_(std::move(path)),
       demuxerName_(std::move(demuxerName)),
       input_(std::move(input)),
@@ -67,7 +66,8 @@ void FfmpegReader::resetPosition() {
   ended_ = false;
   demuxedFrames_ = 0;
   clock_.reset();
-  if (seekMethod_ == SeekMethod::CountPackets) clock_.emplace(input_.stream->time_base, sampleRate_);
+  if (seekMethod_ == SeekMethod::CountPackets)
+    clock_.emplace(input_.stream->time_base, sampleRate_);
 }
 
 bool FfmpegReader::restart() {
@@ -152,9 +152,9 @@ bool FfmpegReader::convertFrame(std::int16_t* interleaved) {
       return false;
     }
     SwrContext* created = nullptr;
-    const int allocated = swr_alloc_set_opts2(
-        &created, &layout, AV_SAMPLE_FMT_S16, sampleRate_, &layout,
-        static_cast<AVSampleFormat>(frame_->format), sampleRate_, 0, nullptr);
+    const int allocated =
+        swr_alloc_set_opts2(&created, &layout, AV_SAMPLE_FMT_S16, sampleRate_, &layout,
+                            static_cast<AVSampleFormat>(frame_->format), sampleRate_, 0, nullptr);
     av_channel_layout_uninit(&layout);
     resampler_.reset(created);
     resamplerFormat_ = -1;
@@ -310,7 +310,8 @@ bool FfmpegReader::seek(std::int64_t frame) {
   if (ahead > 0) {
     const int frameSize = input_.stream->codecpar->frame_size;
     const int codecFrame = frameSize > 0 ? frameSize : kLongestMpegFrame;
-    if (seekMethod_ == SeekMethod::CountPackets && ahead > kShortestJumpInCodecFrames * codecFrame) {
+    if (seekMethod_ == SeekMethod::CountPackets &&
+        ahead > kShortestJumpInCodecFrames * codecFrame) {
       countPacketsTo(frame);
     } else if (seekMethod_ == SeekMethod::DemuxerTimestamps && ahead > kShortestPcmJump &&
                !seekByTimestamp(frame) && !restart()) {

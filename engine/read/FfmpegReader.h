@@ -67,9 +67,9 @@ class FfmpegReader final : public AudioReader {
   int channels_ = 0;
   SeekMethod seekMethod_ = SeekMethod::DecodeFromStart;
 
-  std::int64_t position_ = 0;         // frame number of the next frame read() gives
+  std::int64_t position_ = 0;          // frame number of the next frame read() gives
   std::vector<std::int16_t> pending_;  // the decoded frame read() has not given out yet
-  std::int64_t pendingOffset_ = 0;    // frames of pending_ already given out
+  std::int64_t pendingOffset_ = 0;     // frames of pending_ already given out
   bool draining_ = false;
   bool ended_ = false;
   std::optional<ffmpeg::PacketClock> clock_;  // CountPackets only

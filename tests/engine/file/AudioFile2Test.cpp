@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,7 +48,7 @@ class AudioFile2Test : public ::testing::Test {
     char text[128] = {};
     std::int32_t length = 0;
     return file.get_FormatString(text, sizeof text, &length) == kOk ? std::string(text, length)
-                                                                     : "(failed)";
+                                                                    : "(failed)";
   }
 
   TemporaryFolder folder_;
@@ -133,7 +132,8 @@ TEST_F(AudioFile2Test, JobWritesTheCutInEachFormat) {
        "MP3 128 kbps, 44 kHz, stereo", 0},
       {"mp3 vbr", ".mp3", [&](IAudioFile2& f) { return f.SetFormatMP3Ex(lame.get()); },
        "MP3 VBR up to 192 kbps, 48 kHz, mono", 0},
-      {"ogg", ".ogg", [](IAudioFile2& f) { return f.SetFormatOggVorbis(44100, STEREO, 128, 0, 0, -1); },
+      {"ogg", ".ogg",
+       [](IAudioFile2& f) { return f.SetFormatOggVorbis(44100, STEREO, 128, 0, 0, -1); },
        "OGG Vorbis 128 kbps, 44 kHz, stereo", 0},
       {"wma", ".wma", [](IAudioFile2& f) { return f.SetFormatWMA(41); },
        "WMA 128 kbps, 44 kHz, stereo", 2 * 2048},
@@ -176,14 +176,21 @@ TEST_F(AudioFile2Test, RefusedFormatLeavesNoneChosen) {
       {"pcm 12 bit", [](IAudioFile2& f) { return f.SetFormatPCM(44100, STEREO, 12); }},
       {"pcm 3 channels", [](IAudioFile2& f) { return f.SetFormatPCM(44100, 3, 16); }},
       {"mp3 130 kbit/s", [](IAudioFile2& f) { return f.SetFormatMP3(44100, 130, STEREO); }},
-      {"mp3 320 kbit/s at 22050 Hz", [](IAudioFile2& f) { return f.SetFormatMP3(22050, 320, MONO); }},
+      {"mp3 320 kbit/s at 22050 Hz",
+       [](IAudioFile2& f) { return f.SetFormatMP3(22050, 320, MONO); }},
       {"mp3 unknown VBR method", [&](IAudioFile2& f) { return f.SetFormatMP3Ex(lame.get()); }},
       {"mp3 no settings", [](IAudioFile2& f) { return f.SetFormatMP3Ex(nullptr); }},
-      {"ogg with a maximum", [](IAudioFile2& f) { return f.SetFormatOggVorbis(44100, 2, 128, 0, 192, -1); }},
-      {"ogg 8 kbit/s stereo", [](IAudioFile2& f) { return f.SetFormatOggVorbis(44100, 2, 8, 0, 0, -1); }},
+      {"ogg with a maximum",
+       [](IAudioFile2& f) { return f.SetFormatOggVorbis(44100, 2, 128, 0, 192, -1); }},
+      {"ogg 8 kbit/s stereo",
+       [](IAudioFile2& f) { return f.SetFormatOggVorbis(44100, 2, 8, 0, 0, -1); }},
       {"wma profile 0", [](IAudioFile2& f) { return f.SetFormatWMA(0); }},
       {"wma profile 48", [](IAudioFile2& f) { return f.SetFormatWMA(48); }},
-      {"wma not enabled", [](IAudioFile2& f) { f.put_WmaFormatEnabled(0); return f.SetFormatWMA(41); }},
+      {"wma not enabled",
+       [](IAudioFile2& f) {
+         f.put_WmaFormatEnabled(0);
+         return f.SetFormatWMA(41);
+       }},
   };
   for (const auto& [name, refuse] : refusals) {
     SCOPED_TRACE(name);

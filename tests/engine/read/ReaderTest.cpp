@@ -61,15 +61,17 @@ TEST(WavReader, SeekAndReadMatchSoxTrim) {
   // In order on each file: short hops, a far jump ahead, a step back, and a cut running past
   // the end, which gives only the frames that are left.
   const WavCut cuts[] = {
-      {44100, 2, 0, 1000},       {44100, 2, 1234, 5678},    {44100, 2, 200003, 30000},
-      {44100, 2, 500, 700},      {44100, 2, 300000, 60000}, {22050, 2, 7717, 14332},
-      {22050, 1, 7717, 14332},   {22050, 1, 3, 3},
+      {44100, 2, 0, 1000},     {44100, 2, 1234, 5678},    {44100, 2, 200003, 30000},
+      {44100, 2, 500, 700},    {44100, 2, 300000, 60000}, {22050, 2, 7717, 14332},
+      {22050, 1, 7717, 14332}, {22050, 1, 3, 3},
   };
   for (const WavCut& cut : cuts) {
     SCOPED_TRACE(std::to_string(cut.sampleRate) + " Hz, " + std::to_string(cut.channels) +
                  " channels, from " + std::to_string(cut.start));
-    const auto wav = folder / (std::to_string(cut.sampleRate) + "-" + std::to_string(cut.channels) + ".wav");
-    if (!std::filesystem::exists(wav)) fixtures::makeSweepWav(wav, cut.sampleRate, cut.channels, 7.5);
+    const auto wav =
+        folder / (std::to_string(cut.sampleRate) + "-" + std::to_string(cut.channels) + ".wav");
+    if (!std::filesystem::exists(wav))
+      fixtures::makeSweepWav(wav, cut.sampleRate, cut.channels, 7.5);
     const auto reader = openAudioFileReader(wav, false);
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->sampleRate(), cut.sampleRate);
@@ -77,7 +79,8 @@ TEST(WavReader, SeekAndReadMatchSoxTrim) {
     const std::int64_t total = static_cast<std::int64_t>(cut.sampleRate * 7.5);
     EXPECT_EQ(reader->frameCount(), total);
     ASSERT_TRUE(reader->seek(cut.start));
-    const auto expected = fixtures::trimWithSox(wav, cut.start, std::min(cut.frames, total - cut.start));
+    const auto expected =
+        fixtures::trimWithSox(wav, cut.start, std::min(cut.frames, total - cut.start));
     EXPECT_EQ(readFrames(*reader, cut.frames), expected);
   }
 }
@@ -116,7 +119,8 @@ TEST_P(EncodedReader, SeekAndReadMatchFfmpegFullDecode) {
   const auto reference = fixtures::decode(encoded);
   ASSERT_FALSE(reference.empty());
 
-  const auto reader = c.realMedia ? openRealMediaReader(encoded) : openAudioFileReader(encoded, true);
+  const auto reader =
+      c.realMedia ? openRealMediaReader(encoded) : openAudioFileReader(encoded, true);
   ASSERT_TRUE(reader);
   const int channels = reader->channels();
   const std::int64_t referenceFrames = static_cast<std::int64_t>(reference.size()) / channels;
@@ -145,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodedCase{"Mp3Cbr", "cbr.mp3", "-c:a libmp3lame -b:a 128k", 44100, 2, false, 0, true},
         EncodedCase{"Mp3VbrWithoutXingHeader", "vbr.mp3", "-c:a libmp3lame -q:a 4 -write_xing 0",
                     44100, 2, false, 0, true},
-        EncodedCase{"Mp3Mpeg2Mono", "low.mp3", "-c:a libmp3lame -b:a 32k", 22050, 1, false, 0, true},
+        EncodedCase{"Mp3Mpeg2Mono", "low.mp3", "-c:a libmp3lame -b:a 32k", 22050, 1, false, 0,
+                    true},
         EncodedCase{"OggVorbis", "a.ogg", "-c:a libvorbis -q:a 4", 44100, 2, false, 2, true},
         EncodedCase{"Wma", "a.wma", "-c:a wmav2 -b:a 128k", 44100, 2, false, 0, false},
         EncodedCase{"RealAudio144", "a.ra", "-c:a real_144", 8000, 1, true, 0, false},
@@ -207,7 +212,8 @@ auto scrambledMiddle(std::string fileName, std::string arguments) {
 }
 
 auto fixedBytes(std::string bytes) {
-  return [=](const TemporaryFolder&, const std::filesystem::path& path) { writeBytes(path, bytes); };
+  return
+      [=](const TemporaryFolder&, const std::filesystem::path& path) { writeBytes(path, bytes); };
 }
 
 class DamagedInput : public ::testing::TestWithParam<DamagedCase> {};
@@ -245,11 +251,13 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     false, false},
         DamagedCase{"WavNamedMp3", "w.mp3", truncated("w.wav", "", 1.0), false, false},
-        DamagedCase{"Mp3NamedWav", "m.wav", truncated("m.mp3", "-c:a libmp3lame", 1.0), false, false},
+        DamagedCase{"Mp3NamedWav", "m.wav", truncated("m.mp3", "-c:a libmp3lame", 1.0), false,
+                    false},
         DamagedCase{"OtherExtension", "a.flac", truncated("a.flac", "", 1.0), false, false},
         DamagedCase{"WavHeaderOnly", "h.wav", truncated("h.wav", "", 0.0002), false, true},
         DamagedCase{"WavCutShort", "t.wav", truncated("t.wav", "", 0.5), false, true},
-        DamagedCase{"Mp3CutShort", "t.mp3", truncated("t.mp3", "-c:a libmp3lame", 0.5), false, true},
+        DamagedCase{"Mp3CutShort", "t.mp3", truncated("t.mp3", "-c:a libmp3lame", 0.5), false,
+                    true},
         DamagedCase{"Mp3ScrambledMiddle", "s.mp3", scrambledMiddle("s.mp3", "-c:a libmp3lame"),
                     false, true},
         DamagedCase{"OggCutShort", "t.ogg", truncated("t.ogg", "-c:a libvorbis", 0.5), false, true},
