@@ -54,6 +54,18 @@ TEST_F(SkinScrollBarInputTest, DragEndingAtItsStartValueRaisesNoChange) {
     EXPECT_EQ(changes, 0);
 }
 
+TEST_F(SkinScrollBarInputTest, MoveAcrossTheBarTakesTheValueOfTheThumbsPixelWithoutScroll) {
+    bar.setMax(1000);
+    bar.setValue(5); // thumb at 17.755, drawn from pixel 18, which stands for 6.6
+    changes = 0;
+    press({20, 8});
+    moveHeld({20, 12});
+    EXPECT_EQ(bar.Value(), 7);
+    EXPECT_EQ(scrolls, 0);
+    release({20, 12});
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(SkinScrollBarInputTest, HeldButtonRepeatsAfterTheDelayAndPausesOffTheButton) {
     press({185, 8});
     EXPECT_EQ(bar.Value(), 1);
