@@ -36,7 +36,7 @@ class QShortcut;
 
 namespace winport::ui {
 
-// Mouse-pointer codes the controls use; others follow the host's table (see HostedControl.cpp).
+// Mouse-pointer codes the controls use; the others are listed at cursorForPointerCode (Pointer.h).
 namespace pointercode {
 inline constexpr int Default = 0;
 inline constexpr int Arrow = 1;

@@ -110,10 +110,15 @@ TEST_F(HostingTest, LostPressIsCancelledAndItsReleaseIsNotReported) {
   RecordingControl other(&window);
   other.setCapture();  // another window takes the pointer
   release(control, QPoint(5, 5), 2010);
+
+  press(control, QPoint(5, 5), 3000);
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(&window, &deactivate);  // reaches the window's children too
+  release(control, QPoint(5, 5), 3010);
   qunsetenv("WINPORT_MSGBOX_LOG");
 
   EXPECT_EQ(log, (QStringList{"down b1 k1 (5,5)", "cancel", "down b1 k1 (5,5)", "cancel",
-                              "down b1 k1 (5,5)", "cancel"}));
+                              "down b1 k1 (5,5)", "cancel", "down b1 k1 (5,5)", "cancel"}));
 }
 
 TEST_F(HostingTest, FailingHandlerEndsOnlyThatEvent) {
