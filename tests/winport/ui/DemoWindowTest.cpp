@@ -2,6 +2,7 @@
 // their bags, the design-time round trip, and an offscreen picture saved for review.
 
 #include "RecordingControl.h"
+#include "winport/ui/Pointer.h"
 #include "winport/ui/StandardControls.h"
 #include "winport/ui/Window.h"
 
@@ -99,6 +100,26 @@ TEST_F(DemoWindowTest, BackgroundPressesAndMenuChoicesReachTheWindow) {
     EXPECT_EQ(choices.remaining(), 0u);
   }
   EXPECT_EQ(window.heard, (QStringList{"down 190,30", "mn"}));
+}
+
+TEST_F(DemoWindowTest, BorderlessWindowShowsItsPictureAndHonoursItsShape) {
+  WindowDefinition skinned;
+  skinned.name = QStringLiteral("frmSkin");
+  skinned.border = BorderStyle::None;
+  skinned.rightToLeft = true;
+  skinned.clientSize = QSize(600, 300);  // 40 x 20 pixels
+  skinned.picture.image = QImage(40, 20, QImage::Format_RGB32);
+  skinned.picture.image.fill(QColor(10, 200, 30));
+  // Through the JSON form, as a compiled-in definition would come.
+  Window window(parseWindowDefinition(serialiseWindowDefinition(skinned)));
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(window.layoutDirection(), Qt::RightToLeft);
+  window.setShape(gdi::Region::roundRectangle({0, 0, 40, 20}, 10, 10));
+  window.showModeless();
+  EXPECT_EQ(window.clientSizeTwips(), QSize(600, 300));
+  EXPECT_EQ(window.grab().toImage().pixelColor(20, 10), QColor(10, 200, 30));
+  EXPECT_EQ(windowFromPoint(window.mapToGlobal(QPoint(20, 10))), &window);
+  EXPECT_NE(windowFromPoint(window.mapToGlobal(QPoint(0, 0))), &window);  // the corner is cut away
 }
 
 TEST_F(DemoWindowTest, MalformedDefinitionsAreRefusedWithTheirReason) {
