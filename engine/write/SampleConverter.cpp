@@ -64,6 +64,10 @@ SampleConverter::~SampleConverter() { swr_free(&resampler_); }
 
 bool SampleConverter::convert(const std::int16_t* interleaved, std::int64_t frames,
                               const Sink& sink) {
+  // Nothing to convert: the block goes on whole, so a large block is written without a copy.
+  if (mixesItself_ && resampler_ == nullptr && input_.channels == outputChannels_) {
+    return frames == 0 || sink(interleaved, frames);
+  }
   for (std::int64_t done = 0; done < frames;) {
     const std::int64_t piece = std::min(kPieceFrames, frames - done);
     if (!convertPiece(interleaved + done * input_.channels, piece, sink)) return false;
