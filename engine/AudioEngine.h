@@ -70,8 +70,8 @@ struct SampleBlock {
 
 class IAudioFile2LameEnc;
 
-// One audio file object is either a reader (OpenFile, SeekFile, ReadFile) or a writer (SetFormat*,
-// CreateFile, WriteFile) at a time; CloseFile closes whatever is open.
+// An audio file object reads an input (OpenFile, SeekFile, ReadFile) and writes an output
+// (SetFormat*, CreateFile, WriteFile), each independent of the other; CloseFile closes both.
 class IAudioFile2 : public winport::com::Unknown {
  public:
   // WMA input and output are refused while this is 0 (the initial value).
