@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace cutter::controls {
@@ -84,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 270: right to left.
         AngleCase{270, 3, {{3, 2, 1, 0, -1, -1}, {3, 2, 1, 0, -1, -1}, {3, 2, 1, 0, -1, -1}, {-1, -1, -1, -1, -1, -1}}},
         // 45: diagonal lines leaning d = 3 pixels; the last ones run past the right edge.
-        AngleCase{45, 6, {{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, -1}, {3, 4, 5, 6, -1, -1}, {-1, -1, -1, -1, -1, -1}}}));
+        AngleCase{45, 6, {{1, 2, 3, 4, 5, 6}, {2, 3, 4, 5, 6, -1}, {3, 4, 5, 6, -1, -1}, {-1, -1, -1, -1, -1, -1}}}),
+    [](const ::testing::TestParamInfo<AngleCase>& angleCase) {
+        return "Degrees" + std::to_string(static_cast<int>(angleCase.param.angle));
+    });
 
 TEST(GradientAngle, NormalisedRoundingHalvesToEven)
 {
