@@ -51,6 +51,9 @@ void HostedControl::mousePressEvent(QMouseEvent* event) {
   press_.lastTimestamp = event->timestamp();
   press_.lastPosition = event->globalPosition().toPoint();
   press_.lastWasDoubleClick = doubleClick;
+  // Buttons no longer down were released where the release did not reach us (a disabled widget
+  // hears no mouse events): that press is over, or its cancel would swallow this one's release.
+  press_.held &= event->buttons() & ~Qt::MouseButtons(event->button());
   if (press_.held == Qt::NoButton) press_.cancelled = false;
   press_.held |= event->button();
   press_.doubleClick = doubleClick;

@@ -155,6 +155,13 @@ TEST_P(LostPressTest, HeldButtonStopsRepeating) {
     advance(500);
     EXPECT_EQ(bar.Value(), 3);
     EXPECT_EQ(stateOf(Part::Button2), State::Normal);
+
+    release({185, 8}); // not heard while disabled
+    bar.setEnabled(true);
+    press({185, 8}); // the next click is a click again: one step, no repeat after its release
+    release({185, 8});
+    advance(1000);
+    EXPECT_EQ(bar.Value(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLoss, LostPressTest,
