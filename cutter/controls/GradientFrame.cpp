@@ -60,6 +60,14 @@ void skipOnFailure(Step&& step)
     }
 }
 
+// The mouse events pass on what the window received, as the host's Button and Shift codes.
+template <class Signal>
+void raiseMouseEvent(GradientFrame* frame, Signal signal, const winport::ui::MouseInput& input)
+{
+    emit(frame->*signal)(static_cast<std::int16_t>(input.button), static_cast<std::int16_t>(input.shift),
+                         static_cast<float>(input.position.x()), static_cast<float>(input.position.y()));
+}
+
 } // namespace
 
 void GradientFrame::registerControlType()
@@ -222,15 +230,6 @@ void GradientFrame::onResize()
 }
 
 void GradientFrame::onShow() { onResize(); }
-
-namespace {
-template <class Signal>
-void raiseMouseEvent(GradientFrame* frame, Signal signal, const winport::ui::MouseInput& input)
-{
-    emit(frame->*signal)(static_cast<std::int16_t>(input.button), static_cast<std::int16_t>(input.shift),
-                         static_cast<float>(input.position.x()), static_cast<float>(input.position.y()));
-}
-} // namespace
 
 void GradientFrame::onMouseDown(const winport::ui::MouseInput& input)
 {

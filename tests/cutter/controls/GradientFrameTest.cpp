@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -184,6 +186,31 @@ TEST(GradientFrameEvents, ResizeIsRaisedAfterTheRedraw)
     frame.place(QRect(0, 0, 100, 40));
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], rowColour(frame.HeaderLightColor(), frame.HeaderDarkColor(), 25, 1));
+}
+
+TEST(GradientFrameEvents, MouseInputIsPassedOn)
+{
+    Frame f;
+    std::vector<QString> events;
+    const auto record = [&](const char* name) {
+        return [&events, name](std::int16_t button, std::int16_t shift, float x, float y) {
+            events.push_back(QStringLiteral("%1 %2 %3 %4 %5").arg(QLatin1String(name)).arg(button).arg(shift).arg(x).arg(y));
+        };
+    };
+    QObject::connect(&f.frame, &GradientFrame::MouseDown, record("down"));
+    QObject::connect(&f.frame, &GradientFrame::MouseMove, record("move"));
+    QObject::connect(&f.frame, &GradientFrame::MouseUp, record("up"));
+    QObject::connect(&f.frame, &GradientFrame::Click, [&] { events.push_back(QStringLiteral("click")); });
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held, Qt::KeyboardModifiers keys) {
+        QMouseEvent event(type, QPointF(at), QPointF(f.frame.mapToGlobal(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, keys);
+        QCoreApplication::sendEvent(&f.frame, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(5, 6), Qt::LeftButton, Qt::ShiftModifier);
+    send(QEvent::MouseMove, QPoint(7, 8), Qt::LeftButton, Qt::NoModifier);
+    send(QEvent::MouseButtonRelease, QPoint(9, 10), Qt::NoButton, Qt::NoModifier);
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("down 1 1 5 6"), QStringLiteral("move 1 0 7 8"),
+                                            QStringLiteral("up 1 0 9 10"), QStringLiteral("click")}));
 }
 
 // --- icon ---------------------------------------------------------------------------------
