@@ -6,18 +6,6 @@ namespace {
 
 constexpr ScrollbarHit kHotParts[] = {ScrollbarHit::Button1, ScrollbarHit::Button2, ScrollbarHit::Thumb};
 
-// Clears a flag when the scope ends, however it ends.
-class ScopedFlag {
-  public:
-    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~ScopedFlag() { flag_ = false; }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-
-  private:
-    bool& flag_;
-};
-
 } // namespace
 
 void ScrollbarInput::HandleLButtonDown(std::uint32_t keyState, Point position) {
@@ -112,9 +100,6 @@ void ScrollbarInput::hover(Point position) {
 }
 
 void ScrollbarInput::HandleLButtonUp() {
-    if (endingPress_)
-        return;
-    const ScopedFlag ending(endingPress_);
     host_.stopTimer(ScrollbarTimer::HoverTimer);
     host_.stopTimer(ScrollbarTimer::DelayTimer);
     host_.stopTimer(ScrollbarTimer::RepeatTimer);

@@ -87,7 +87,6 @@ class ScrollbarInput {
     Point Last_;                      // LastX, LastY: pointer at the last press or move
     std::int32_t DragOffset_ = 0;     // thumb start minus press point, along the bar
     std::int32_t DragStartValue_ = 0; // Value when the thumb press began
-    bool endingPress_ = false;        // a Change handler of the ending press may lose it again
 };
 
 } // namespace cutter::controls

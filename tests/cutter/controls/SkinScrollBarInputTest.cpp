@@ -5,6 +5,7 @@
 
 #include "winport/ui/MessageBox.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace cutter::controls {
@@ -190,6 +191,36 @@ TEST_F(SkinScrollBarInputTest, MessageBoxFromChangeDuringTheFirstStepStartsNoRep
     qunsetenv("WINPORT_MSGBOX_LOG");
     EXPECT_EQ(bar.Value(), 1);
     EXPECT_EQ(changes, 1);
+}
+
+// The cutter refuses a start after the end: a message box from the Change of the drag's end,
+// then the value back to 0. The box ends nothing twice, whether the drag ends by release or loss.
+TEST_F(SkinScrollBarInputTest, RefusalBoxAtTheEndOfADragShowsOnceAndResets) {
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("boxes.log"));
+    qputenv("WINPORT_MSGBOX_LOG", log.toUtf8());
+    bar.setChangeHandler([this] {
+        ++changes;
+        if (bar.Value() > 50) {
+            winport::ui::messageBox(QStringLiteral("End time must be larger than start time"),
+                                    winport::ui::mbstyle::IconInformation, QStringLiteral(" "));
+            bar.setValue(0);
+        }
+    });
+    press({20, 8});
+    moveHeld({103, 8});
+    release({103, 8});
+    press({20, 8});
+    moveHeld({103, 8});
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&bar, &deactivate);
+    release({103, 8});
+    qunsetenv("WINPORT_MSGBOX_LOG");
+    EXPECT_EQ(bar.Value(), 0);
+    EXPECT_EQ(changes, 4);
+    QFile boxes(log);
+    ASSERT_TRUE(boxes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(boxes.readAll().count('\n'), 2);
 }
 
 TEST_F(SkinScrollBarInputTest, DoubleClickActsAsTwoPresses) {
