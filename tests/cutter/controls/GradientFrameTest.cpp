@@ -166,6 +166,19 @@ TEST(GradientFramePicture, OnePixelHeaderDrawsOneRowInTheFirstColour)
     EXPECT_EQ(f.at(kWidth / 2, 1), f.body(1));
 }
 
+TEST(GradientFramePicture, CaptionIsDrawnAsCodePageTextUpToItsFirstNul)
+{
+    const auto picture = [](const QString& caption) {
+        Frame f;
+        f.frame.setCaption(caption);
+        return f.frame.surface().copy();
+    };
+    // U+2713 has no code in the ANSI code page and shows as "?".
+    EXPECT_EQ(picture(QStringLiteral("Mark \u2713")), picture(QStringLiteral("Mark ?")));
+    EXPECT_EQ(picture(QStringLiteral("Cut") + QChar(0) + QStringLiteral(" me")), picture(QStringLiteral("Cut")));
+    EXPECT_NE(picture(QStringLiteral("Cut me")), picture(QStringLiteral("Cut")));
+}
+
 TEST(GradientFramePicture, UntranslatableColoursDrawWhite)
 {
     Frame f;
