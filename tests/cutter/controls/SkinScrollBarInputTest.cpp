@@ -248,10 +248,19 @@ TEST_F(SkinScrollBarInputTest, HoverMakesButtonsAndThumbHotUntilThePointerLeaves
     EXPECT_EQ(stateOf(Part::Thumb), State::Normal);
 }
 
-TEST_F(SkinScrollBarInputTest, ReleaseClearsAHotPartThePointerHasLeft) {
+TEST_F(SkinScrollBarInputTest, ReleaseClearsAHotPartThePointerHasLeftAndWatchesTheOneItIsOn) {
     hover({8, 8});
     press({100, 8}); // before the hover check runs
     release({100, 8});
+    EXPECT_EQ(stateOf(Part::Button1), State::Normal);
+
+    hover({8, 8});
+    press({100, 8});
+    moveHeld({8, 8});
+    release({8, 8});
+    EXPECT_EQ(stateOf(Part::Button1), State::Hot);
+    hover({100, 8});
+    advance(25);
     EXPECT_EQ(stateOf(Part::Button1), State::Normal);
 }
 
