@@ -14,11 +14,12 @@ void runOrThrow(const std::string& command) {
 
 }  // namespace
 
-void makeSweepWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds) {
+void makeSweepWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds,
+                  int bitsPerSample) {
   const std::string sweeps = channels == 1 ? "sine 200-5000" : "sine 200-5000 sine 7000-300";
   runOrThrow("sox -n -r " + std::to_string(sampleRate) + " -c " + std::to_string(channels) +
-             " -b 16 " + quoted(path) + " synth " + std::to_string(seconds) + " " + sweeps +
-             " vol 0.7");
+             " -b " + std::to_string(bitsPerSample) + " " + quoted(path) + " synth " +
+             std::to_string(seconds) + " " + sweeps + " vol 0.7");
 }
 
 void encodeWithFfmpeg(const std::filesystem::path& source, const std::filesystem::path& target,

@@ -11,8 +11,9 @@
 namespace engine::testsupport {
 
 // A deterministic, non-periodic signal (a different sweep on each channel) written by sox, so
-// that a cut starting one frame off never matches.
-void makeSweepWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds);
+// that a cut starting one frame off never matches. 8 bits per sample are unsigned, 16 signed.
+void makeSweepWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds,
+                  int bitsPerSample = 16);
 
 // Encodes `source` into `target` with ffmpeg, passing `codecArguments` (e.g. "-c:a libvorbis").
 void encodeWithFfmpeg(const std::filesystem::path& source, const std::filesystem::path& target,

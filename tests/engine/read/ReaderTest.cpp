@@ -52,6 +52,7 @@ std::vector<std::int16_t> slice(const std::vector<std::int16_t>& samples, std::i
 struct WavCut {
   int sampleRate;
   int channels;
+  int bitsPerSample;
   std::int64_t start;
   std::int64_t frames;
 };
@@ -59,19 +60,23 @@ struct WavCut {
 TEST(WavReader, SeekAndReadMatchSoxTrim) {
   TemporaryFolder folder;
   // In order on each file: short hops, a far jump ahead, a step back, and a cut running past
-  // the end, which gives only the frames that are left.
+  // the end, which gives only the frames that are left. 8-bit samples come widened as sox widens
+  // them.
   const WavCut cuts[] = {
-      {44100, 2, 0, 1000},     {44100, 2, 1234, 5678},    {44100, 2, 200003, 30000},
-      {44100, 2, 500, 700},    {44100, 2, 300000, 60000}, {22050, 2, 7717, 14332},
-      {22050, 1, 7717, 14332}, {22050, 1, 3, 3},
+      {44100, 2, 16, 0, 1000},     {44100, 2, 16, 1234, 5678},    {44100, 2, 16, 200003, 30000},
+      {44100, 2, 16, 500, 700},    {44100, 2, 16, 300000, 60000}, {22050, 2, 16, 7717, 14332},
+      {22050, 1, 16, 7717, 14332}, {22050, 1, 16, 3, 3},          {11025, 2, 8, 70001, 20000},
+      {11025, 2, 8, 17, 4000},
   };
   for (const WavCut& cut : cuts) {
-    SCOPED_TRACE(std::to_string(cut.sampleRate) + " Hz, " + std::to_string(cut.channels) +
-                 " channels, from " + std::to_string(cut.start));
-    const auto wav =
-        folder / (std::to_string(cut.sampleRate) + "-" + std::to_string(cut.channels) + ".wav");
-    if (!std::filesystem::exists(wav))
-      fixtures::makeSweepWav(wav, cut.sampleRate, cut.channels, 7.5);
+    const std::string name = std::to_string(cut.sampleRate) + " Hz, " +
+                             std::to_string(cut.channels) + " channels, " +
+                             std::to_string(cut.bitsPerSample) + " bits";
+    SCOPED_TRACE(name + ", from " + std::to_string(cut.start));
+    const auto wav = folder / (name + ".wav");
+    if (!std::filesystem::exists(wav)) {
+      fixtures::makeSweepWav(wav, cut.sampleRate, cut.channels, 7.5, cut.bitsPerSample);
+    }
     const auto reader = openAudioFileReader(wav, false);
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->sampleRate(), cut.sampleRate);
@@ -147,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, EncodedReader,
     ::testing::Values(
         EncodedCase{"Mp3Cbr", "cbr.mp3", "-c:a libmp3lame -b:a 128k", 44100, 2, false, 0, true},
+        EncodedCase{"Mp3VbrWithXingHeader", "xing.mp3", "-c:a libmp3lame -q:a 2", 44100, 2, false,
+                    0, true},
         EncodedCase{"Mp3VbrWithoutXingHeader", "vbr.mp3", "-c:a libmp3lame -q:a 4 -write_xing 0",
                     44100, 2, false, 0, true},
         EncodedCase{"Mp3Mpeg2Mono", "low.mp3", "-c:a libmp3lame -b:a 32k", 22050, 1, false, 0,
