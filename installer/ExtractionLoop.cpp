@@ -1,0 +1,153 @@
+#include "installer/ExtractionLoop.h"
+
+#include <cstdlib>
+#include <numeric>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "installer/ArchiveFormat.h"
+#include "installer/ArchiveRecords.h"
+#include "installer/DecompressData.h"
+#include "installer/EntryName.h"
+#include "installer/StagedFile.h"
+#include "installer/frmProgress.h"
+#include "winport/machine/AnsiCodePage.h"
+#include "winport/machine/DateNumber.h"
+#include "winport/machine/FileHelpers.h"
+#include "winport/ui/Shell.h"
+
+namespace installer {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExtractionRun {
+ public:
+  ExtractionRun(ArchiveStream& archive, const fs::path& ExtractTo, ExtractionOptions options,
+                frmProgress& progress, std::int64_t TotalBytes)
+      : archive_(archive),
+        ExtractTo_(ExtractTo),
+        options_(options),
+        progress_(progress),
+        TotalBytes_(TotalBytes) {}
+
+  bool errorFlag() const { return ErrorFlag_; }
+
+  // Moves over an entry's chunk stream without extracting it. False when it runs past the archive.
+  bool passOver(const EntryRecord& record) {
+    return archive_.skip(record.PackedSize) || endedInside();
+  }
+
+  // False when the archive ends inside the entry; extraction cannot go on after that.
+  bool extract(const EntryRecord& record) {
+    const auto relative = targetPath(record.Name);
+    if (!relative) {
+      ErrorFlag_ = true;
+      return passOver(record);
+    }
+    if (options_.chkLeave && existingFileIsNewer(*relative, record.FileDate)) return passOver(record);
+
+    if (options_.chkPath && relative->has_parent_path()) {
+      winport::machine::createFolderPath(ExtractTo_, relative->parent_path());
+    }
+    auto target = StagedFile::create(ExtractTo_, *relative);
+
+    progress_.lblOperation.setCaption(QString::fromUtf8("استخراج ") +
+                                   QString::fromStdString(relative->filename().string()) +
+                                   QStringLiteral("..."));
+    winport::ui::doEvents();
+    ErrorFlag_ = false;
+    return extractChunks(target);
+  }
+
+ private:
+  // The entry's place below the destination: its folder parts kept when chkPath is checked.
+  std::optional<fs::path> targetPath(const std::string& name) const {
+    auto relative = safeRelativePath(name);
+    if (relative && !options_.chkPath) return relative->filename();
+    return relative;
+  }
+
+  bool existingFileIsNewer(const fs::path& relative, double FileDate) const {
+    std::error_code error;
+    const auto modified = fs::last_write_time(ExtractTo_ / relative, error);
+    return !error && winport::machine::dateNumberFromFileTime(modified) > FileDate;
+  }
+
+  bool extractChunks(std::optional<StagedFile>& target) {
+    bool inflated = true;
+    while (true) {
+      const auto PackedUpperBound = archive_.readI32();
+      if (!PackedUpperBound) return endedInside();
+      if (*PackedUpperBound == kEndMark) break;
+
+      // A scrambled chunk (negative bound) is read like any other and fails to inflate.
+      const std::int64_t dataCount = std::llabs(std::int64_t{*PackedUpperBound}) + 1;
+      const auto RawUpperBound = archive_.readI32();
+      if (!RawUpperBound || dataCount > archive_.remaining()) return endedInside();
+      std::vector<std::byte> buffer(static_cast<std::size_t>(dataCount));
+      if (!archive_.read(buffer)) return endedInside();
+
+      const auto rc = DecompressData(buffer, *RawUpperBound);
+      if (!rc || *rc != 0) {
+        ErrorFlag_ = true;
+        inflated = false;
+      }
+      if (target) {
+        target->write(buffer);
+        progress_.Calculate(TotalBytes_, DoneBytes_ + target->size() + 1);
+      }
+      winport::ui::doEvents();
+    }
+    if (target) {
+      DoneBytes_ += target->size();
+      if (inflated) target->commit();
+    }
+    return true;
+  }
+
+  bool endedInside() {
+    ErrorFlag_ = true;
+    return false;
+  }
+
+  ArchiveStream& archive_;
+  const fs::path& ExtractTo_;
+  ExtractionOptions options_;
+  frmProgress& progress_;
+  std::int64_t TotalBytes_;
+  std::int64_t DoneBytes_ = 0;
+  bool ErrorFlag_ = false;
+};
+
+std::int64_t selectedBytes(std::span<const std::int32_t> EntrySizes, const ListBox& lstFiles) {
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < EntrySizes.size() && i < lstFiles.size(); ++i) {
+    if (lstFiles[i].selected) total += EntrySizes[i];
+  }
+  return total;
+}
+
+}  // namespace
+
+bool extractEntries(ArchiveStream& archive, std::span<const std::int32_t> EntrySizes,
+                    const ListBox& lstFiles, const fs::path& ExtractTo, ExtractionOptions options,
+                    frmProgress& progress) {
+  archive.rewind();
+  const auto header = readArchiveHeader(archive);
+  if (!header) return true;
+
+  ExtractionRun run(archive, ExtractTo, options, progress, selectedBytes(EntrySizes, lstFiles));
+  for (int i = 0; i < header->EntryCount; ++i) {
+    const auto record = readEntryRecord(archive);
+    if (!record) return true;
+    const bool selected = static_cast<std::size_t>(i) < lstFiles.size() && lstFiles[i].selected;
+    const bool intact = selected ? run.extract(*record) : run.passOver(*record);
+    if (!intact) break;
+  }
+  return run.errorFlag();
+}
+
+}  // namespace installer

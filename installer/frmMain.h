@@ -1,0 +1,51 @@
+#pragma once
+// The installer's main window. It is never shown: its load handler runs the whole installation and
+// ends the program, so its hidden controls are kept here as plain fields with the same meaning.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "installer/ArchiveStream.h"
+#include "installer/ListBox.h"
+
+namespace installer {
+
+// The title of every message box the installer shows without a title of its own.
+inline constexpr const char* kProgramTitle = "Brenlow Kitfold";
+
+class frmMain {
+ public:
+  // Places the compression library, reads the appended archive's directory, extracts, registers,
+  // writes the marker file and ends the program; it never returns.
+  [[noreturn]] void Form_Load();
+
+  // The system folder, asked for afresh wherever it is needed.
+  static std::filesystem::path GetSystemPath();
+
+ private:
+  // Writes W/System/zcodec.dll from the program's resource "CUSTOM" 2 unless something is already
+  // there. A library that cannot be placed is reported and ends the program with status 1.
+  void WriteCompressionLibrary();
+  // Lists the archive's entries into lstFiles (all selected) and EntrySizes, showing a non-empty
+  // comment first. An archive without entries is reported and ends the program.
+  void ReadArchiveDirectory();
+  // The extraction run, then registration, the marker file, the final report and the end.
+  [[noreturn]] void cmdExtract_Click();
+  [[noreturn]] static void CloseAndExit();
+
+  std::filesystem::path AppFolder;
+  std::optional<ArchiveStream> ArchiveFile;
+  std::int32_t ArchiveStart = 0;
+  std::string ArchiveTitle;                 // Windows-1256
+  std::vector<std::int32_t> EntrySizes;     // OriginalSize of entry i at index i - 1
+  std::filesystem::path txtExtract;         // the destination of the extraction
+  ListBox lstFiles;                         // one line per entry; selected lines are extracted
+  bool chkPath = true;                      // keep the entries' folder parts
+  bool chkLeave = false;                    // keep existing files newer than the entry; never set
+  ListBox List1;                            // the registration paths, in the order registered
+};
+
+}  // namespace installer

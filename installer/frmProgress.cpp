@@ -1,0 +1,52 @@
+#include "installer/frmProgress.h"
+
+#include <cmath>
+
+#include "winport/gdi/DeviceContext.h"
+#include "winport/ui/Shell.h"
+
+// The window definitions are compiled into this static library; a resource file that nothing
+// references would be dropped by the linker, so it is registered by name before first use.
+static void registerInstallerForms() { Q_INIT_RESOURCE(installer_forms); }
+
+namespace installer {
+
+namespace {
+
+// Controls of our own definition: a missing one is a build fault, not a run-time condition.
+template <class Control>
+Control& definedControl(const winport::ui::Window& window, const char* name) {
+  auto* control = window.control<Control>(QString::fromLatin1(name));
+  if (control == nullptr) throw winport::ui::WindowDefinitionError(std::string("no control ") + name);
+  return *control;
+}
+
+}  // namespace
+
+frmProgress::frmProgress()
+    : Window((registerInstallerForms(),
+              winport::ui::loadWindowDefinition(QStringLiteral(":/installer/frmProgress.json")))),
+      lblOperation(definedControl<winport::ui::Label>(*this, "lblOperation")),
+      picBack(definedControl<winport::ui::PictureBox>(*this, "picBack")) {}
+
+void frmProgress::Calculate(std::int64_t TotalProg, std::int64_t NewProg) {
+  if (NewProg > TotalProg || NewProg == 0 || TotalProg <= 0) return;
+  const double share = static_cast<double>(NewProg) / static_cast<double>(TotalProg);
+  const int x = static_cast<int>(std::nearbyint(share * picBack.width()));
+  if (x == FilledWidth) return;
+
+  {
+    winport::gdi::DeviceContext dc(picBack.surface());
+    dc.selectObject(winport::gdi::Pen::solid(winport::gdi::translateColour(picBack.foreColour(), 0)));
+    const int height = picBack.height();
+    for (; FilledWidth < x; ++FilledWidth) {
+      dc.moveTo({FilledWidth, 0});
+      dc.lineTo({FilledWidth, height});
+    }
+  }
+  picBack.requestRepaint();
+  winport::ui::doEvents();
+  FilledWidth = x;
+}
+
+}  // namespace installer

@@ -1,0 +1,118 @@
+#include "InstallerRun.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace installer::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> lines(const fs::path& path) {
+  std::vector<std::string> result;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+// This process's environment with the machine's variables set.
+std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& set) {
+  std::vector<std::string> result;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string entry = *variable;
+    const bool replaced = std::any_of(set.begin(), set.end(), [&](const auto& pair) {
+      return entry.rfind(pair.first + "=", 0) == 0;
+    });
+    if (!replaced) result.push_back(entry);
+  }
+  for (const auto& [name, value] : set) result.push_back(name + "=" + value);
+  return result;
+}
+
+}  // namespace
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string messageBoxLine(const std::string& title, const std::string& text, int style) {
+  return title + "\t" + text + "\t" + std::to_string(style);
+}
+
+InstallerRun::InstallerRun() {
+  std::string pattern = (fs::temp_directory_path() / "installer-test-XXXXXX").string();
+  root_ = ::mkdtemp(pattern.data());
+  windowsFolder_ = root_ / "W";
+  systemFolder_ = windowsFolder_ / "system32";
+  libraryFile_ = windowsFolder_ / "System" / "zcodec.dll";
+  programFolder_ = root_ / "program";
+  fs::create_directories(systemFolder_);
+  fs::create_directories(programFolder_);
+}
+
+InstallerRun::~InstallerRun() {
+  std::error_code ignored;
+  fs::remove_all(root_, ignored);
+}
+
+fs::path InstallerRun::installerWith(const TestArchive& archive, const std::string& name) {
+  const std::string image = readFile(INSTALLER_PROGRAM_IMAGE);
+  const fs::path program = programFolder_ / name;
+  writeFile(program, image + build(archive, image.size()));
+  fs::permissions(program, fs::perms::owner_all);
+  return program;
+}
+
+fs::path InstallerRun::deliverable() {
+  const fs::path program = programFolder_ / "archive";
+  fs::copy_file(INSTALLER_DELIVERABLE, program);
+  return program;
+}
+
+RunResult InstallerRun::run(const fs::path& program) {
+  const fs::path messageBoxLog = root_ / "messageboxes.log";
+  const fs::path journal = root_ / "journal.log";
+  fs::remove(messageBoxLog);
+  fs::remove(journal);
+
+  auto environment = environmentWith({{"windir", windowsFolder_.string()},
+                                      {"WINPORT_MSGBOX_LOG", messageBoxLog.string()},
+                                      {"WINPORT_REG_JOURNAL", journal.string()},
+                                      {"QT_QPA_PLATFORM", "offscreen"}});
+  std::vector<char*> environmentPointers;
+  for (auto& entry : environment) environmentPointers.push_back(entry.data());
+  environmentPointers.push_back(nullptr);
+  std::string path = program.string();
+  char* arguments[] = {path.data(), nullptr};
+
+  RunResult result;
+  pid_t child = 0;
+  if (::posix_spawn(&child, path.c_str(), nullptr, nullptr, arguments, environmentPointers.data()) != 0) {
+    ADD_FAILURE() << "cannot start " << path;
+    return result;
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  result.messageBoxes = lines(messageBoxLog);
+  result.journal = lines(journal);
+  return result;
+}
+
+}  // namespace installer::test

@@ -1,0 +1,46 @@
+#pragma once
+// Runs copies of the installer in a private machine: a temporary folder holding the Windows folder
+// (windir), the program's own folder, the message-box log and the registration journal.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestArchive.h"
+
+namespace installer::test {
+
+struct RunResult {
+  int exitCode = -1;                      // -1: ended by a signal
+  std::vector<std::string> messageBoxes;  // "title<TAB>text<TAB>style", one per box
+  std::vector<std::string> journal;       // "<entry point> <library path>", one per call
+};
+
+class InstallerRun : public ::testing::Test {
+ protected:
+  InstallerRun();
+  ~InstallerRun() override;
+
+  // The built installer image with the test archive appended, as programFolder()/name.
+  std::filesystem::path installerWith(const TestArchive& archive, const std::string& name = "archive");
+  // A copy of the build's deliverable (the installer with the shipped libraries).
+  std::filesystem::path deliverable();
+  // Runs the program with this machine's environment and waits for it to end.
+  RunResult run(const std::filesystem::path& program);
+
+  std::filesystem::path root_;           // everything of this test, removed afterwards
+  std::filesystem::path windowsFolder_;  // W
+  std::filesystem::path systemFolder_;   // W/system32
+  std::filesystem::path libraryFile_;    // W/System/zcodec.dll
+  std::filesystem::path programFolder_;
+};
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
+// Every "\t"-separated message box line as the seam writes it.
+std::string messageBoxLine(const std::string& title, const std::string& text, int style);
+
+}  // namespace installer::test

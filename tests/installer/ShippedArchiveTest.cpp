@@ -1,0 +1,134 @@
+// The build's deliverable: the installer with the shipped libraries appended by the packer.
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <sstream>
+
+#include "InstallerRun.h"
+#include "installer/mdlRegUnreg.h"
+#include "winport/com/ComPtr.h"
+#include "winport/com/ObjectCreation.h"
+
+namespace installer::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> shippedFiles() {
+  std::vector<fs::path> files;
+  std::istringstream list(INSTALLER_SHIPPED_FILES);
+  for (std::string file; std::getline(list, file, '|');) files.emplace_back(file);
+  return files;
+}
+
+ino_t inodeOf(const fs::path& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_ino;
+}
+
+class ShippedArchive : public InstallerRun {
+ protected:
+  // "DllRegisterServer <path>" for each library of the registration list that lies in the system
+  // folder, in the list's order.
+  std::vector<std::string> expectedJournal() const {
+    std::vector<std::string> journal;
+    for (const auto name : RegistrationList) {
+      if (fs::exists(systemFolder_ / name)) journal.push_back("DllRegisterServer " + (systemFolder_ / name).string());
+    }
+    return journal;
+  }
+
+  // Class id -> server path of every class registered under this machine's Windows folder.
+  std::vector<std::pair<std::string, fs::path>> registeredClasses() const {
+    std::vector<std::pair<std::string, fs::path>> classes;
+    const fs::path root = windowsFolder_ / "registry" / "CLSID";
+    if (!fs::exists(root)) return classes;
+    for (const auto& entry : fs::directory_iterator(root)) {
+      classes.emplace_back(entry.path().filename().string(), readFile(entry.path() / "InprocServer32"));
+    }
+    return classes;
+  }
+
+  void expectShippedFilesInstalled() const {
+    EXPECT_EQ(readFile(libraryFile_), readFile(INSTALLER_ZLIB_FILE));
+    for (const auto& file : shippedFiles()) {
+      EXPECT_EQ(readFile(systemFolder_ / file.filename()), readFile(file)) << file;
+    }
+    EXPECT_EQ(readFile(systemFolder_ / "instmark.dll"), programFolder_.string() + "\r\n");
+  }
+};
+
+TEST_F(ShippedArchive, InstallsAndRegistersEveryLibraryAndRunsAgainTheSameWay) {
+  // Libraries of an earlier installation that the archive does not carry.
+  const auto files = shippedFiles();
+  ASSERT_GE(files.size(), 2u);
+  fs::copy_file(files[0], systemFolder_ / "auxlib1.dll");
+  fs::copy_file(files[1], systemFolder_ / "auxlib2.dll");
+  const fs::path program = deliverable();
+
+  const auto first = run(program);
+  EXPECT_EQ(first.exitCode, 0);
+  EXPECT_TRUE(first.messageBoxes.empty());
+  expectShippedFilesInstalled();
+  EXPECT_EQ(first.journal, expectedJournal());
+  if (files.size() == 8) {
+    EXPECT_EQ(first.journal.size(), 10u);
+  }
+
+  // The engine's three class libraries have their classes registered to their system-folder
+  // files, and a process other than the installer creates them by class id.
+  ASSERT_EQ(::setenv("windir", windowsFolder_.c_str(), 1), 0);
+  for (const auto& file : files) {
+    const auto name = file.filename().string();
+    if (name != "enginefile.dll" && name != "enginereal.dll" && name != "engineinfo.dll") continue;
+    int served = 0;
+    for (const auto& [clsid, server] : registeredClasses()) {
+      if (server != systemFolder_ / file.filename()) continue;
+      ++served;
+      winport::com::ComPtr<winport::com::Unknown> object;
+      EXPECT_EQ(winport::com::createInstance(*winport::com::Guid::parse(clsid), winport::com::kIidUnknown, object),
+                winport::com::kOk)
+          << clsid << " of " << file.filename();
+    }
+    EXPECT_GT(served, 0) << file.filename();
+  }
+  ::unsetenv("windir");
+
+  // A second run: same files, the library left alone, every registration repeated, the marker
+  // written afresh.
+  const auto libraryInode = inodeOf(libraryFile_);
+  const auto markerInode = inodeOf(systemFolder_ / "instmark.dll");
+  const auto second = run(program);
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_TRUE(second.messageBoxes.empty());
+  expectShippedFilesInstalled();
+  EXPECT_EQ(inodeOf(libraryFile_), libraryInode);
+  EXPECT_NE(inodeOf(systemFolder_ / "instmark.dll"), markerInode);
+  EXPECT_EQ(second.journal, first.journal);
+}
+
+// A library whose registration does not return is left running after the 10 s limit; the
+// libraries after it are registered and the run ends normally, long before the entry point would.
+TEST_F(ShippedArchive, ARegistrationThatNeverEndsIsLeftBehindAfterItsTimeLimit) {
+  fs::copy_file(INSTALLER_SLEEPING_SERVER, systemFolder_ / "auxlib1.dll");
+  const fs::path program = deliverable();
+
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = run(program);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.messageBoxes.empty());
+  EXPECT_GE(elapsed, std::chrono::seconds(10));
+  EXPECT_LT(elapsed, std::chrono::seconds(25));
+  auto expected = expectedJournal();
+  std::erase(expected, "DllRegisterServer " + (systemFolder_ / "auxlib1.dll").string());
+  EXPECT_EQ(result.journal, expected);
+  EXPECT_TRUE(fs::exists(systemFolder_ / "instmark.dll"));
+}
+
+}  // namespace
+}  // namespace installer::test
