@@ -22,11 +22,13 @@ using winport::com::kOk;
 using winport::com::Status;
 
 std::int64_t millisecondsToFrames(std::int64_t milliseconds, std::int32_t rate) {
-  return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(milliseconds) / 1000.0 * rate));
+  return static_cast<std::int64_t>(
+      std::nearbyint(static_cast<double>(milliseconds) / 1000.0 * rate));
 }
 
 bool check(Status status, const char* step) {
-  if (status != kOk) std::fprintf(stderr, "%s failed: 0x%08X\n", step, static_cast<unsigned>(status));
+  if (status != kOk)
+    std::fprintf(stderr, "%s failed: 0x%08X\n", step, static_cast<unsigned>(status));
   return status == kOk;
 }
 
@@ -66,7 +68,8 @@ bool runJob(const DllGetClassObjectFunction& getClassObject, char** arguments) {
       !check(reader->get_Frequency(&rate), "Frequency") ||
       !check(reader->get_nChannels(&channels), "nChannels") ||
       !check(writer->SetFormatArray(rate, channels), "SetFormatArray") ||
-      !check(reader->SeekFile(millisecondsToFrames(startMs, rate), engine::BEGIN_POS), "SeekFile") ||
+      !check(reader->SeekFile(millisecondsToFrames(startMs, rate), engine::BEGIN_POS),
+             "SeekFile") ||
       !check(writer->CreateFile(output.c_str(), engine::DEFAULT), "CreateFile")) {
     return false;
   }
@@ -87,8 +90,10 @@ bool runJob(const DllGetClassObjectFunction& getClassObject, char** arguments) {
 
 int main(int argc, char** argv) {
   if (argc != 7) {
-    std::fprintf(stderr, "usage: %s <enginefile.dll> <input> <output> <wav|mp3|ogg|wma> "
-                         "<start ms> <length ms>\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s <enginefile.dll> <input> <output> <wav|mp3|ogg|wma> "
+                 "<start ms> <length ms>\n",
+                 argv[0]);
     return 2;
   }
   auto library = winport::kernel::Library::load(argv[1]);

@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-TagLib::String fromUtf8(const std::string& text) { return TagLib::String(text, TagLib::String::UTF8); }
+TagLib::String fromUtf8(const std::string& text) {
+  return TagLib::String(text, TagLib::String::UTF8);
+}
 std::string toUtf8(const TagLib::String& text) { return text.to8Bit(true); }
 
 TagFields fieldsOf(const TagLib::Tag* tag) {

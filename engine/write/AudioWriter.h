@@ -4,9 +4,9 @@
 // format; the writer converts rate and channels to the output format on the way.
 //
 // A writer streams into a temporary file beside the target and renames it to the target only when
-// close() has finalised it (RIFF sizes, LAME tag, Ogg end of stream, ASF header and index). A writer
-// destroyed without a successful close() removes its temporary file, so an unfinished output never
-// appears under the target's name, not even after a crash midway.
+// close() has finalised it (RIFF sizes, LAME tag, Ogg end of stream, ASF header and index). A
+// writer destroyed without a successful close() removes its temporary file, so an unfinished output
+// never appears under the target's name, not even after a crash midway.
 
 #include <cstdint>
 #include <filesystem>

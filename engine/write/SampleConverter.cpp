@@ -84,8 +84,8 @@ bool SampleConverter::convertPiece(const std::int16_t* interleaved, std::int64_t
     mixed_.resize(static_cast<std::size_t>(frames * outputChannels_));
     for (std::int64_t frame = 0; frame < frames; ++frame) {
       if (outputChannels_ == 1) {
-        mixed_[frame] = static_cast<std::int16_t>(
-            (interleaved[2 * frame] + interleaved[2 * frame + 1]) / 2);
+        mixed_[frame] =
+            static_cast<std::int16_t>((interleaved[2 * frame] + interleaved[2 * frame + 1]) / 2);
       } else {
         mixed_[2 * frame] = mixed_[2 * frame + 1] = interleaved[frame];
       }
@@ -102,8 +102,8 @@ int SampleConverter::resample(const std::int16_t* interleaved, int frames, const
   resampled_.resize(static_cast<std::size_t>(capacity) * outputChannels_ + outputChannels_);
   auto* output = reinterpret_cast<std::uint8_t*>(resampled_.data());
   const auto* input = reinterpret_cast<const std::uint8_t*>(interleaved);
-  const int produced = swr_convert(resampler_, &output, capacity, interleaved ? &input : nullptr,
-                                   frames);
+  const int produced =
+      swr_convert(resampler_, &output, capacity, interleaved ? &input : nullptr, frames);
   if (produced < 0) return -1;
   if (produced > 0 && !sink(resampled_.data(), produced)) return -1;
   return produced;

@@ -21,7 +21,9 @@ constexpr std::int64_t kPieceFrames = 1 << 15;
 
 class Bytes {
  public:
-  void text(const char* fourCharacters) { bytes_.insert(bytes_.end(), fourCharacters, fourCharacters + 4); }
+  void text(const char* fourCharacters) {
+    bytes_.insert(bytes_.end(), fourCharacters, fourCharacters + 4);
+  }
   void u16(std::uint16_t value) {
     bytes_.push_back(static_cast<std::uint8_t>(value));
     bytes_.push_back(static_cast<std::uint8_t>(value >> 8));
@@ -78,7 +80,8 @@ class WavEncoder final : public Encoder {
   bool writeHeader() {
     const auto data = static_cast<std::uint32_t>(dataBytes_);
     const std::uint32_t padded = data + data % 2;
-    const auto blockAlign = static_cast<std::uint16_t>(format_.channels * format_.bitsPerSample / 8);
+    const auto blockAlign =
+        static_cast<std::uint16_t>(format_.channels * format_.bitsPerSample / 8);
     Bytes header;
     header.text("RIFF");
     header.u32(kHeaderBytes - 8 + padded);

@@ -9,7 +9,8 @@ namespace {
 
 class WmaEncoder final : public Encoder {
  public:
-  explicit WmaEncoder(std::unique_ptr<WmaLibrary::Encoder> encoder) : encoder_(std::move(encoder)) {}
+  explicit WmaEncoder(std::unique_ptr<WmaLibrary::Encoder> encoder)
+      : encoder_(std::move(encoder)) {}
 
   bool encode(const std::int16_t* interleaved, std::int64_t frames) override {
     return encoder_->encode(interleaved, frames);

@@ -23,8 +23,8 @@ constexpr TaggedFormat kFormats[] = {
     {"tone.wma", "-c:a wmav2 -b:a 128k", TagFormat::Asf},
 };
 
-const TagFields kTexts{"Title \xC3\x9C \xD8\xB9\xD9\x86\xD9\x88\xD8\xA7\xD9\x86", "Artist", "Album 2",
-                       "A comment, with punctuation."};
+const TagFields kTexts{"Title \xC3\x9C \xD8\xB9\xD9\x86\xD9\x88\xD8\xA7\xD9\x86", "Artist",
+                       "Album 2", "A comment, with punctuation."};
 
 TEST(TagFile, WritesTheFourTextsThatTagLibAndFfprobeReadBackInEveryFormat) {
   TemporaryFolder folder;

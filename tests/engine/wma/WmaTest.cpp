@@ -101,8 +101,8 @@ TEST(WmaWriter, KeepsTheAudioInItsPlace) {
   constexpr std::int64_t kBurstStart = 10000;
   std::vector<std::int16_t> samples(2 * 20000, 0);
   std::fill(samples.begin() + 2 * kBurstStart, samples.begin() + 2 * (kBurstStart + 200), 16000);
-  auto writer = createWriter(folder / "burst.wma", wmaOutputFormat(*library, 41), {44100, 2},
-                             library);
+  auto writer =
+      createWriter(folder / "burst.wma", wmaOutputFormat(*library, 41), {44100, 2}, library);
   ASSERT_NE(writer, nullptr);
   ASSERT_TRUE(writer->write(samples.data(), 20000));
   ASSERT_TRUE(writer->close());
@@ -119,8 +119,8 @@ TEST(WmaWriter, AnUnclosedOutputLeavesNothingBehind) {
   TemporaryFolder folder;
   const auto samples = testsupport::sine(10000, 2, 44100);
   {
-    auto writer = createWriter(folder / "cut.wma", wmaOutputFormat(*library, 41), {44100, 2},
-                               library);
+    auto writer =
+        createWriter(folder / "cut.wma", wmaOutputFormat(*library, 41), {44100, 2}, library);
     ASSERT_NE(writer, nullptr);
     ASSERT_TRUE(writer->write(samples.data(), 10000));
   }

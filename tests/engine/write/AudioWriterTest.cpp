@@ -71,8 +71,8 @@ TEST(AudioWriter, EveryFormatDecodesToExactlyTheFramesWritten) {
 
 TEST(AudioWriter, PcmKeepsSamplesAndConvertsChannelsAndDepthWithoutDither) {
   testsupport::TemporaryFolder folder;
-  const std::vector<std::int16_t> stereo = {100, 301, -100, -301, 32767, 32767,
-                                            -32768, -32768, 5, -6, 255, 256};
+  const std::vector<std::int16_t> stereo = {100,    301,    -100, -301, 32767, 32767,
+                                            -32768, -32768, 5,    -6,   255,   256};
   const std::vector<std::int16_t> mono = {1, -2, 32767, -32768};
 
   writeFile(folder / "same.wav", pcm(8000, 2, 16), {8000, 2}, stereo);
@@ -97,9 +97,11 @@ TEST(AudioWriter, PcmKeepsSamplesAndConvertsChannelsAndDepthWithoutDither) {
 TEST(AudioWriter, ConvertsTheRateOfTheArrayToTheOutputRate) {
   testsupport::TemporaryFolder folder;
   const std::int64_t frames = 48000;
-  writeFile(folder / "rate.wav", pcm(44100, 1, 16), {48000, 2}, testsupport::sine(frames, 2, 48000));
+  writeFile(folder / "rate.wav", pcm(44100, 1, 16), {48000, 2},
+            testsupport::sine(frames, 2, 48000));
   EXPECT_EQ(testsupport::probeStream(folder / "rate.wav").sampleRate, 44100);
-  EXPECT_NEAR(static_cast<double>(testsupport::decodedFrames(folder / "rate.wav", 1)), 44100.0, 1.0);
+  EXPECT_NEAR(static_cast<double>(testsupport::decodedFrames(folder / "rate.wav", 1)), 44100.0,
+              1.0);
 }
 
 TEST(AudioWriter, Mp3StartsWithTheLameTagFrame) {
@@ -122,13 +124,11 @@ TEST(AudioWriter, Mp3StartsWithTheLameTagFrame) {
 TEST(AudioWriter, NothingAppearsUnderTheTargetNameUntilClosed) {
   testsupport::TemporaryFolder folder;
   const auto target = folder / "cut.mp3";
-  {
-    std::ofstream(target) << "previous";
-  }
+  { std::ofstream(target) << "previous"; }
   const std::vector<std::int16_t> samples = testsupport::sine(4410, 2, 44100);
   {
-    auto writer = createWriter(target, coded(OutputKind::Mp3Cbr, 44100, 2, 128), {44100, 2},
-                               nullptr);
+    auto writer =
+        createWriter(target, coded(OutputKind::Mp3Cbr, 44100, 2, 128), {44100, 2}, nullptr);
     ASSERT_NE(writer, nullptr);
     ASSERT_TRUE(writer->write(samples.data(), 4410));
     std::ifstream stream(target);
@@ -146,12 +146,11 @@ TEST(AudioWriter, RefusesInvalidFormatsTargetsAndUse) {
   EXPECT_EQ(createWriter(folder / "a.wav", OutputFormat{}, array, nullptr, &error), nullptr);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(createWriter(folder / "a.wav", pcm(44100, 2, 24), array, nullptr), nullptr);
-  EXPECT_EQ(createWriter(folder / "a.mp3", coded(OutputKind::Mp3Cbr, 44100, 2, 144), array,
-                         nullptr),
-            nullptr);
+  EXPECT_EQ(
+      createWriter(folder / "a.mp3", coded(OutputKind::Mp3Cbr, 44100, 2, 144), array, nullptr),
+      nullptr);
   EXPECT_EQ(createWriter(folder / "a.wav", pcm(44100, 2, 16), {0, 2}, nullptr), nullptr);
-  EXPECT_EQ(createWriter(folder / "missing" / "a.wav", pcm(44100, 2, 16), array, nullptr),
-            nullptr);
+  EXPECT_EQ(createWriter(folder / "missing" / "a.wav", pcm(44100, 2, 16), array, nullptr), nullptr);
   OutputFormat wma;
   wma.kind = OutputKind::Wma;
   wma.sampleRate = 44100;

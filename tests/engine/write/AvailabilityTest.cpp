@@ -15,19 +15,38 @@ struct MpegCase {
 
 TEST(MpegAvailability, FollowsTheLayerThreeTablesOfEachMpegVersion) {
   const MpegCase cases[] = {
-      {44100, 128, 2, true},  {48000, 320, 1, true},  {32000, 32, 2, true},
-      {44100, 144, 2, false},  // a MPEG-2 rate only
-      {44100, 24, 2, false},   {32000, 8, 1, false},  {48000, 384, 2, false},
-      {22050, 144, 2, true},  {24000, 8, 1, true},   {16000, 160, 2, true},
+      // MPEG-1 rates
+      {44100, 128, 2, true},
+      {48000, 320, 1, true},
+      {32000, 32, 2, true},
+      {44100, 144, 2, false},  // an MPEG-2 bit rate only
+      {44100, 24, 2, false},
+      {32000, 8, 1, false},
+      {48000, 384, 2, false},
+      // MPEG-2 rates
+      {22050, 144, 2, true},
+      {24000, 8, 1, true},
+      {16000, 160, 2, true},
       {22050, 192, 2, false},  // above MPEG-2's table
       {16000, 320, 2, false},
-      {8000, 64, 1, true},    {11025, 8, 2, true},   {12000, 56, 2, true},
-      {8000, 80, 2, false},    // above MPEG-2.5's table
+      // MPEG-2.5 rates
+      {8000, 64, 1, true},
+      {11025, 8, 2, true},
+      {12000, 56, 2, true},
+      {8000, 80, 2, false},  // above MPEG-2.5's table
       {12000, 144, 1, false},
-      {96000, 128, 2, false},  {44000, 128, 2, false}, {0, 128, 2, false},
-      {44100, 127, 2, false},  {44100, 0, 2, false},   {44100, -128, 2, false},
-      {44100, 128, 0, false},  {44100, 128, 3, false}, {44100, 128, -1, false},
+      // neither rate, bit rate nor channel count of any table
+      {96000, 128, 2, false},
+      {44000, 128, 2, false},
+      {0, 128, 2, false},
+      {44100, 127, 2, false},
+      {44100, 0, 2, false},
+      {44100, -128, 2, false},
+      {44100, 128, 0, false},
+      {44100, 128, 3, false},
+      {44100, 128, -1, false},
   };
+
   for (const MpegCase& c : cases) {
     EXPECT_EQ(isMpegFormatAvailable(c.hertz, c.kbps, c.channels), c.available)
         << c.hertz << " Hz, " << c.kbps << " kbit/s, " << c.channels << " channels";
@@ -55,9 +74,9 @@ struct OggCase {
 
 TEST(OggVorbisAvailability, AcceptsWhatLibvorbisManagesAndRefusesTheRest) {
   const OggCase cases[] = {
-      {44100, 2, 128, true},  {48000, 1, 64, true},    {22050, 2, 64, true},
-      {44100, 2, 0, false},   {44100, 2, -1, false},   {44100, 0, 128, false},
-      {44100, 3, 128, false}, {0, 2, 128, false},      {8000, 2, 320, false},
+      {44100, 2, 128, true},     {48000, 1, 64, true},  {22050, 2, 64, true},
+      {44100, 2, 0, false},      {44100, 2, -1, false}, {44100, 0, 128, false},
+      {44100, 3, 128, false},    {0, 2, 128, false},    {8000, 2, 320, false},
       {44100, 2, 100000, false},
   };
   for (const OggCase& c : cases) {

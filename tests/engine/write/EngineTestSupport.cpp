@@ -72,11 +72,11 @@ std::int64_t decodedFrames(const std::filesystem::path& file, int channels) {
 }
 
 StreamInfo probeStream(const std::filesystem::path& file) {
-  std::istringstream fields(run(
-      "ffprobe -v error -select_streams a:0 -show_entries "
-      "stream=codec_name,sample_rate,channels,bit_rate,sample_fmt:frame=nb_samples "
-      "-of default=noprint_wrappers=1 " +
-      quoted(file)));
+  std::istringstream fields(
+      run("ffprobe -v error -select_streams a:0 -show_entries "
+          "stream=codec_name,sample_rate,channels,bit_rate,sample_fmt:frame=nb_samples "
+          "-of default=noprint_wrappers=1 " +
+          quoted(file)));
   StreamInfo info;
   std::string line;
   while (std::getline(fields, line)) {
@@ -96,9 +96,10 @@ StreamInfo probeStream(const std::filesystem::path& file) {
 }
 
 std::map<std::string, std::string> probeTags(const std::filesystem::path& file) {
-  std::istringstream lines(run("ffprobe -v error -show_entries format_tags:stream_tags "
-                               "-of default=noprint_wrappers=1 " +
-                               quoted(file)));
+  std::istringstream lines(
+      run("ffprobe -v error -show_entries format_tags:stream_tags "
+          "-of default=noprint_wrappers=1 " +
+          quoted(file)));
   std::map<std::string, std::string> tags;
   std::string line;
   while (std::getline(lines, line)) {
@@ -116,7 +117,8 @@ std::map<std::string, std::string> probeTags(const std::filesystem::path& file) 
 void makeFixture(const std::filesystem::path& file, const std::string& codecArguments) {
   int status = 0;
   run("ffmpeg -nostdin -v error -y -f lavfi -i sine=frequency=440:duration=0.5:sample_rate=44100 "
-      "-ac 2 " + codecArguments + " " + quoted(file),
+      "-ac 2 " +
+          codecArguments + " " + quoted(file),
       &status);
   if (status != 0) throw std::runtime_error("ffmpeg could not make " + file.string());
 }
