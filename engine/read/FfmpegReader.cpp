@@ -189,7 +189,10 @@ std::int64_t FfmpegReader::read(std::int16_t* interleaved, std::int64_t frames) 
     const std::int64_t decoded = frame_->nb_samples;
     std::int16_t* destination = interleaved + done * channels_;
     if (decoded <= frames - done) {
-      if (!convertFrame(destination)) break;
+      if (!convertFrame(destination)) {
+        ended_ = true;
+        break;
+      }
       done += decoded;
       position_ += decoded;
     } else {
@@ -197,6 +200,7 @@ std::int64_t FfmpegReader::read(std::int16_t* interleaved, std::int64_t frames) 
       pendingOffset_ = 0;
       if (!convertFrame(pending_.data())) {
         pending_.clear();
+        ended_ = true;
         break;
       }
       done += takePending(destination, frames - done);
@@ -239,7 +243,11 @@ void FfmpegReader::countPacketsTo(std::int64_t target) {
     const std::int64_t start = demuxedFrames_;
     if (!readPacket()) break;
     ffmpeg::PacketPtr kept(av_packet_alloc());
-    if (!kept) break;
+    if (!kept) {
+      clock_.reset();  // the packet just counted is lost: the place reached is unknown
+      seekMethod_ = SeekMethod::DecodeFromStart;
+      break;
+    }
     av_packet_move_ref(kept.get(), packet_.get());
     recent.push_back(std::move(kept));
     if (recent.size() > kWarmUpPackets + 1) {
@@ -249,7 +257,7 @@ void FfmpegReader::countPacketsTo(std::int64_t target) {
     lastStart = start;
   }
   if (!clock_) {
-    // A packet without duration: the place reached is unknown, so start over and decode.
+    // The place reached is unknown, so start over and decode.
     if (restart()) skipTo(target);
     return;
   }
