@@ -54,9 +54,7 @@ void XPCheckBox::paintBackground(winport::gdi::DeviceContext& dc)
         return;
     }
     // The container's own picture under the box, without its other controls or this one.
-    QImage under(dc.width(), dc.height(), QImage::Format_RGB32);
-    parentWidget()->render(&under, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
-    const winport::gdi::Bitmap picture = winport::gdi::Bitmap::fromImage(under);
+    const winport::gdi::Bitmap picture = winport::gdi::Bitmap::fromImage(parentPixels(geometry()));
     winport::gdi::DeviceContext source = winport::gdi::DeviceContext::createMemory();
     source.selectObject(picture);
     dc.bitBlt(all, source, {0, 0});

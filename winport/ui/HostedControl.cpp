@@ -91,7 +91,11 @@ void HostedControl::setWindowShape(const gdi::Region& shape) { setMask(shape.toQ
 QImage HostedControl::parentPixels(const QRect& rectInParent) const {
   QWidget* parent = parentWidget();
   if (parent == nullptr) return {};
-  return parent->grab(rectInParent).toImage().convertToFormat(QImage::Format_RGB32);
+  // The parent's own picture: its child controls (this one included) are left out, so what a
+  // control captures as its background never holds an earlier picture of itself.
+  QImage pixels(rectInParent.size(), QImage::Format_RGB32);
+  parent->render(&pixels, QPoint(), QRegion(rectInParent), QWidget::DrawWindowBackground);
+  return pixels;
 }
 
 void HostedControl::setAmbient(const AmbientProperties& ambient) {

@@ -70,7 +70,7 @@ class HostedControl : public SurfaceWidget {
   QString accessKeys() const { return accessKeys_; }
   void setAccessKeys(const QString& keys);
   void setWindowShape(const gdi::Region& shape);  // the window shows and is hit only there
-  // The parent's current pixels in the given rectangle of the parent's client area.
+  // The parent's background in the given rectangle of its client area, without its controls.
   QImage parentPixels(const QRect& rectInParent) const;
 
   // --- container ---
