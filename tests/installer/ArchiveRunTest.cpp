@@ -68,6 +68,8 @@ struct NoEntriesCase {
   std::string programName = "archive";
 };
 
+void PrintTo(const NoEntriesCase& testCase, std::ostream* out) { *out << testCase.what; }
+
 class ArchiveWithoutEntries : public ArchiveRun, public ::testing::WithParamInterface<NoEntriesCase> {};
 
 TEST_P(ArchiveWithoutEntries, IsReportedAndEndsBeforeExtracting) {
@@ -195,6 +197,10 @@ struct BoundCase {
   bool inflates;
 };
 
+void PrintTo(const BoundCase& testCase, std::ostream* out) {
+  *out << testCase.chunkLength << "-byte chunk, RawUpperBound " << testCase.RawUpperBound;
+}
+
 class RawUpperBound : public ArchiveRun, public ::testing::WithParamInterface<BoundCase> {};
 
 // The output buffer holds RawUpperBound + 1 % + 12 bytes, rounded halves to even.
@@ -233,6 +239,8 @@ struct HostileCase {
   const char* what;
   TestEntry entry;
 };
+
+void PrintTo(const HostileCase& testCase, std::ostream* out) { *out << testCase.what; }
 
 class HostileEntry : public ArchiveRun, public ::testing::WithParamInterface<HostileCase> {};
 

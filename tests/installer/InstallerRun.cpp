@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -91,7 +92,13 @@ RunResult InstallerRun::run(const fs::path& program) {
   fs::remove(messageBoxLog);
   fs::remove(journal);
 
-  auto environment = environmentWith({{"windir", windowsFolder_.string()},
+  // Under AddressSanitizer an allocation far above the largest chunk ends the program, so a hostile
+  // size that made the installer allocate for it fails the test (other builds ignore this).
+  const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+  const std::string allocationLimit = std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
+                                      ":max_allocation_size_mb=256:allocator_may_return_null=0";
+  auto environment = environmentWith({{"ASAN_OPTIONS", allocationLimit},
+                                      {"windir", windowsFolder_.string()},
                                       {"WINPORT_MSGBOX_LOG", messageBoxLog.string()},
                                       {"WINPORT_REG_JOURNAL", journal.string()},
                                       {"QT_QPA_PLATFORM", "offscreen"}});
