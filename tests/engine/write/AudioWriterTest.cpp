@@ -104,6 +104,17 @@ TEST(AudioWriter, ConvertsTheRateOfTheArrayToTheOutputRate) {
               1.0);
 }
 
+// A RealMedia input may carry surround sound; it is mixed down by the resampler's default matrix.
+TEST(AudioWriter, MixesSurroundArraysDownToTheOutputChannels) {
+  testsupport::TemporaryFolder folder;
+  const std::int64_t frames = 4801;
+  writeFile(folder / "surround.wav", pcm(48000, 2, 16), {48000, 6},
+            testsupport::sine(frames, 6, 48000));
+  const testsupport::StreamInfo info = testsupport::probeStream(folder / "surround.wav");
+  EXPECT_EQ(info.channels, 2);
+  EXPECT_EQ(info.decodedFrames, frames);
+}
+
 TEST(AudioWriter, Mp3StartsWithTheLameTagFrame) {
   testsupport::TemporaryFolder folder;
   const auto read = [](const std::filesystem::path& file) {
