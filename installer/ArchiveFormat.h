@@ -9,7 +9,8 @@
 //
 //   EntryRecord: NameLength u8, Name, then PackedSize i32, OriginalSize i32, FileDate f64
 //   chunk stream: chunks of (PackedUpperBound i32, RawUpperBound i32, |PackedUpperBound| + 1 bytes
-//   of one zlib stream), then an EndMark i32 0. A negative PackedUpperBound marks a scrambled chunk.
+//   of one zlib stream), then an EndMark i32 0. A negative PackedUpperBound marks a scrambled
+//   chunk.
 //
 // Texts (Title, Comment, Name) are Windows-1256; a Name may carry folder parts separated by "\".
 

@@ -11,7 +11,7 @@
 namespace installer {
 
 struct ArchiveHeader {
-  std::string Title;    // Windows-1256
+  std::string Title;  // Windows-1256
   std::int16_t EntryCount = 0;
   std::string Comment;  // Windows-1256
 };

@@ -13,7 +13,8 @@ namespace installer {
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "the archive's integers are little-endian");
+static_assert(std::endian::native == std::endian::little,
+              "the archive's integers are little-endian");
 
 // Reads exactly into.size() bytes at offset; false on a short read or an error.
 bool readAt(int fd, std::int64_t offset, std::span<std::byte> into) {

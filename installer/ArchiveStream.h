@@ -27,7 +27,8 @@ class ArchiveStream {
   void rewind() { position_ = begin_; }
   std::int64_t remaining() const { return end_ - position_; }
 
-  // Each read fails (nullopt or false) without moving when the bytes are not all inside the archive.
+  // Each read fails (nullopt or false) without moving when the bytes are not all inside the
+  // archive.
   std::optional<std::uint8_t> readU8();
   std::optional<std::int16_t> readI16();
   std::optional<std::int32_t> readI32();

@@ -1,7 +1,7 @@
 #include "installer/DecompressData.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "winport/kernel/Library.h"
 #include "winport/machine/WindowsFolder.h"
@@ -19,8 +19,8 @@ using UncompressFunction = int(unsigned char* destination, unsigned long* destin
 UncompressFunction* boundUncompress() {
   static UncompressFunction* bound = nullptr;
   if (bound != nullptr) return bound;
-  auto library = winport::kernel::Library::load(winport::machine::compressionLibraryFolder() /
-                                                "zcodec.dll");
+  auto library =
+      winport::kernel::Library::load(winport::machine::compressionLibraryFolder() / "zcodec.dll");
   if (!library) return nullptr;
   auto* function = reinterpret_cast<UncompressFunction*>(library->symbol("uncompress"));
   if (function == nullptr) return nullptr;

@@ -1,7 +1,6 @@
 #include "installer/ExtractionLoop.h"
 
 #include <cstdlib>
-#include <numeric>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "installer/EntryName.h"
 #include "installer/StagedFile.h"
 #include "installer/frmProgress.h"
-#include "winport/machine/AnsiCodePage.h"
 #include "winport/machine/DateNumber.h"
 #include "winport/machine/FileHelpers.h"
 #include "winport/ui/Shell.h"
@@ -47,7 +45,8 @@ class ExtractionRun {
       ErrorFlag_ = true;
       return passOver(record);
     }
-    if (options_.chkLeave && existingFileIsNewer(*relative, record.FileDate)) return passOver(record);
+    if (options_.chkLeave && existingFileIsNewer(*relative, record.FileDate))
+      return passOver(record);
 
     if (options_.chkPath && relative->has_parent_path()) {
       winport::machine::createFolderPath(ExtractTo_, relative->parent_path());
@@ -55,8 +54,8 @@ class ExtractionRun {
     auto target = StagedFile::create(ExtractTo_, *relative);
 
     progress_.lblOperation.setCaption(QString::fromUtf8("استخراج ") +
-                                   QString::fromStdString(relative->filename().string()) +
-                                   QStringLiteral("..."));
+                                      QString::fromStdString(relative->filename().string()) +
+                                      QStringLiteral("..."));
     winport::ui::doEvents();
     ErrorFlag_ = false;
     return extractChunks(target);

@@ -23,7 +23,8 @@ std::vector<ListedEntry> listEntries(ArchiveStream& archive, int EntryCount) {
   for (int i = 0; i < EntryCount; ++i) {
     const auto record = readEntryRecord(archive);
     if (!record || !archive.skip(record->PackedSize)) return {};
-    entries.push_back({winport::machine::ansiToUtf8(StripFolder(record->Name)), record->OriginalSize});
+    entries.push_back(
+        {winport::machine::ansiToUtf8(StripFolder(record->Name)), record->OriginalSize});
   }
   return entries;
 }
@@ -32,16 +33,17 @@ std::vector<ListedEntry> listEntries(ArchiveStream& archive, int EntryCount) {
 
 void frmMain::ReadArchiveDirectory() {
   // The program file under its name without extension: a renamed copy with an extension finds none.
-  ArchiveFile = ArchiveStream::open(
-      AppFolder / (winport::machine::programName() + std::string(winport::machine::kExecutableSuffix)));
+  ArchiveFile = ArchiveStream::open(AppFolder / (winport::machine::programName() +
+                                                 std::string(winport::machine::kExecutableSuffix)));
 
   if (ArchiveFile) {
     ArchiveStart = ArchiveFile->archiveStart();
     if (const auto header = readArchiveHeader(*ArchiveFile)) {
       ArchiveTitle = header->Title;
       if (!header->Comment.empty()) {
-        winport::ui::messageBox(QString::fromStdString(winport::machine::ansiToUtf8(header->Comment)),
-                                winport::ui::mbstyle::Ok, QString::fromUtf8("تعليق الأرشيف"));
+        winport::ui::messageBox(
+            QString::fromStdString(winport::machine::ansiToUtf8(header->Comment)),
+            winport::ui::mbstyle::Ok, QString::fromUtf8("تعليق الأرشيف"));
       }
       for (auto& entry : listEntries(*ArchiveFile, header->EntryCount)) {
         lstFiles.push_back({std::move(entry.line), true});

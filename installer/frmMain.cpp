@@ -30,7 +30,8 @@ bool somethingAt(const fs::path& path) {
 }
 
 void reportFailure(const QString& text) {
-  winport::ui::messageBox(text, winport::ui::mbstyle::Ok | winport::ui::mbstyle::IconStop, QString::fromUtf8(kProgramTitle));
+  winport::ui::messageBox(text, winport::ui::mbstyle::Ok | winport::ui::mbstyle::IconStop,
+                          QString::fromUtf8(kProgramTitle));
 }
 
 // The program's folder exactly as the platform reports it, then CR LF. Nothing reads it; it marks

@@ -39,13 +39,13 @@ class frmMain {
   std::filesystem::path AppFolder;
   std::optional<ArchiveStream> ArchiveFile;
   std::int32_t ArchiveStart = 0;
-  std::string ArchiveTitle;                 // Windows-1256
-  std::vector<std::int32_t> EntrySizes;     // OriginalSize of entry i at index i - 1
-  std::filesystem::path txtExtract;         // the destination of the extraction
-  ListBox lstFiles;                         // one line per entry; selected lines are extracted
-  bool chkPath = true;                      // keep the entries' folder parts
-  bool chkLeave = false;                    // keep existing files newer than the entry; never set
-  ListBox List1;                            // the registration paths, in the order registered
+  std::string ArchiveTitle;              // Windows-1256
+  std::vector<std::int32_t> EntrySizes;  // OriginalSize of entry i at index i - 1
+  std::filesystem::path txtExtract;      // the destination of the extraction
+  ListBox lstFiles;                      // one line per entry; selected lines are extracted
+  bool chkPath = true;                   // keep the entries' folder parts
+  bool chkLeave = false;                 // keep existing files newer than the entry; never set
+  ListBox List1;                         // the registration paths, in the order registered
 };
 
 }  // namespace installer

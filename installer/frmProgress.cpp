@@ -17,7 +17,8 @@ namespace {
 template <class Control>
 Control& definedControl(const winport::ui::Window& window, const char* name) {
   auto* control = window.control<Control>(QString::fromLatin1(name));
-  if (control == nullptr) throw winport::ui::WindowDefinitionError(std::string("no control ") + name);
+  if (control == nullptr)
+    throw winport::ui::WindowDefinitionError(std::string("no control ") + name);
   return *control;
 }
 
@@ -37,7 +38,8 @@ void frmProgress::Calculate(std::int64_t TotalProg, std::int64_t NewProg) {
 
   {
     winport::gdi::DeviceContext dc(picBack.surface());
-    dc.selectObject(winport::gdi::Pen::solid(winport::gdi::translateColour(picBack.foreColour(), 0)));
+    dc.selectObject(
+        winport::gdi::Pen::solid(winport::gdi::translateColour(picBack.foreColour(), 0)));
     const int height = picBack.height();
     for (; FilledWidth < x; ++FilledWidth) {
       dc.moveTo({FilledWidth, 0});

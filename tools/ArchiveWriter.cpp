@@ -16,7 +16,8 @@ namespace tools {
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "the archive's integers are little-endian");
+static_assert(std::endian::native == std::endian::little,
+              "the archive's integers are little-endian");
 
 template <class Value>
 void append(std::vector<std::byte>& out, Value value) {
@@ -44,7 +45,8 @@ std::vector<std::byte> compressChunk(std::span<const std::byte> raw) {
   uLongf length = compressBound(raw.size());
   std::vector<std::byte> packed(length);
   if (compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
-                reinterpret_cast<const Bytef*>(raw.data()), raw.size(), Z_BEST_COMPRESSION) != Z_OK) {
+                reinterpret_cast<const Bytef*>(raw.data()), raw.size(),
+                Z_BEST_COMPRESSION) != Z_OK) {
     throw PackError("zlib could not compress a chunk");
   }
   packed.resize(length);
@@ -71,7 +73,8 @@ void appendEntry(std::vector<std::byte>& archive, const PackedEntry& entry) {
     throw PackError("the installer would refuse the entry name \"" + entry.ansiName + "\"");
   }
   const auto stream = chunkStream(entry.contents);
-  append(archive, checkedField<std::uint8_t>(entry.ansiName.size(), "entry name " + entry.ansiName));
+  append(archive,
+         checkedField<std::uint8_t>(entry.ansiName.size(), "entry name " + entry.ansiName));
   appendText(archive, entry.ansiName);
   append(archive, checkedField<std::int32_t>(stream.size(), "packed size of " + entry.ansiName));
   append(archive, checkedField<std::int32_t>(entry.contents.size(), "size of " + entry.ansiName));

@@ -10,9 +10,9 @@
 namespace tools {
 
 struct PackedEntry {
-  std::string ansiName;           // Windows-1256, as the archive stores it
+  std::string ansiName;  // Windows-1256, as the archive stores it
   std::vector<std::byte> contents;
-  double fileDate = 0;            // date number
+  double fileDate = 0;  // date number
 };
 
 // Raised for anything the installer's reader would refuse or the format cannot hold.

@@ -1,6 +1,7 @@
 // pack-archive: appends an archive of the given files, and its trailer, to a copy of the installer.
 //
-//   pack-archive --executable <installer> --output <file> [--title <text>] [--comment <text>] <file>...
+//   pack-archive --executable <installer> --output <file>
+//                [--title <text>] [--comment <text>] <file>...
 //
 // Each file becomes one entry named after its file name. Texts and names are given in UTF-8 and
 // stored in Windows-1256; anything the installer would refuse is refused here. The output is
@@ -39,11 +40,17 @@ Arguments parseArguments(int argc, char** argv) {
       if (++i >= argc) throw tools::PackError(std::string(argument) + " needs a value");
       return argv[i];
     };
-    if (argument == "--executable") arguments.executable = value();
-    else if (argument == "--output") arguments.output = value();
-    else if (argument == "--title") arguments.title = value();
-    else if (argument == "--comment") arguments.comment = value();
-    else arguments.files.emplace_back(argument);
+    if (argument == "--executable") {
+      arguments.executable = value();
+    } else if (argument == "--output") {
+      arguments.output = value();
+    } else if (argument == "--title") {
+      arguments.title = value();
+    } else if (argument == "--comment") {
+      arguments.comment = value();
+    } else {
+      arguments.files.emplace_back(argument);
+    }
   }
   if (arguments.executable.empty() || arguments.output.empty()) {
     throw tools::PackError(
@@ -73,7 +80,8 @@ void writeExecutable(const fs::path& output, const std::vector<std::byte>& image
   const fs::path partial = output.string() + ".part";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    out.write(reinterpret_cast<const char*>(image.data()),
+              static_cast<std::streamsize>(image.size()));
     out.write(reinterpret_cast<const char*>(archive.data()),
               static_cast<std::streamsize>(archive.size()));
     if (!out.flush()) throw tools::PackError("cannot write " + partial.string());
@@ -94,9 +102,9 @@ int main(int argc, char** argv) {
                          winport::machine::dateNumberFromFileTime(fs::last_write_time(file))});
     }
     const auto image = readFile(arguments.executable);
-    const auto archive = tools::packArchive(toAnsi(arguments.title, "the title"),
-                                            toAnsi(arguments.comment, "the comment"), entries,
-                                            image.size());
+    const auto archive =
+        tools::packArchive(toAnsi(arguments.title, "the title"),
+                           toAnsi(arguments.comment, "the comment"), entries, image.size());
     writeExecutable(arguments.output, image, archive);
     return 0;
   } catch (const std::exception& error) {

@@ -30,7 +30,9 @@ std::string patterned(std::size_t size, unsigned seed = 1) {
   return bytes;
 }
 
-TestArchive archiveOf(std::vector<TestEntry> entries) { return TestArchive{"", "", std::move(entries), {}, {}, {}}; }
+TestArchive archiveOf(std::vector<TestEntry> entries) {
+  return TestArchive{"", "", std::move(entries), {}, {}, {}};
+}
 
 class ArchiveRun : public InstallerRun {
  protected:
@@ -41,7 +43,8 @@ class ArchiveRun : public InstallerRun {
     std::set<std::string> files;
     for (const auto& item : fs::recursive_directory_iterator(root_)) {
       const auto relative = fs::relative(item.path(), root_).string();
-      if (relative.rfind("program", 0) == 0 || relative.ends_with(".log") || item.is_directory()) continue;
+      if (relative.rfind("program", 0) == 0 || relative.ends_with(".log") || item.is_directory())
+        continue;
       files.insert(relative);
     }
     return files;
@@ -54,7 +57,8 @@ TEST_F(ArchiveRun, ExtractsEntriesAndShowsTheCommentAsPlainText) {
   const auto result = runWith(archive);
 
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.messageBoxes, std::vector<std::string>{messageBoxLine("تعليق الأرشيف", "اقرأ <b>هذا</b>", 0)});
+  EXPECT_EQ(result.messageBoxes,
+            std::vector<std::string>{messageBoxLine("تعليق الأرشيف", "اقرأ <b>هذا</b>", 0)});
   EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "first");
   EXPECT_EQ(readFile(systemFolder_ / "b.dll"), patterned(1000));
   EXPECT_EQ(readFile(systemFolder_ / "instmark.dll"), programFolder_.string() + "\r\n");
@@ -70,7 +74,8 @@ struct NoEntriesCase {
 
 void PrintTo(const NoEntriesCase& testCase, std::ostream* out) { *out << testCase.what; }
 
-class ArchiveWithoutEntries : public ArchiveRun, public ::testing::WithParamInterface<NoEntriesCase> {};
+class ArchiveWithoutEntries : public ArchiveRun,
+                              public ::testing::WithParamInterface<NoEntriesCase> {};
 
 TEST_P(ArchiveWithoutEntries, IsReportedAndEndsBeforeExtracting) {
   const auto result = run(installerWith(GetParam().archive, GetParam().programName));
@@ -113,11 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NoEntriesCase{"PackedSizeNegative", withPackedSize(-40)},
                       NoEntriesCase{"CommentLengthNegative", withCommentLength(-1)},
                       NoEntriesCase{"CommentPastTheTrailer", withCommentLength(30000)},
-                      NoEntriesCase{"RenamedWithAnExtension", archiveOf({entryOf("a.dll", "x")}), "archive.bin"}),
+                      NoEntriesCase{"RenamedWithAnExtension", archiveOf({entryOf("a.dll", "x")}),
+                                    "archive.bin"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST_F(ArchiveRun, CreatesTheFolderPartsOfEntryNames) {
-  const auto result = runWith(archiveOf({entryOf("sub\\deeper\\a.dll", "deep"), entryOf("sub\\b.dll", "shallow")}));
+  const auto result =
+      runWith(archiveOf({entryOf("sub\\deeper\\a.dll", "deep"), entryOf("sub\\b.dll", "shallow")}));
   EXPECT_TRUE(result.messageBoxes.empty());
   EXPECT_EQ(readFile(systemFolder_ / "sub" / "deeper" / "a.dll"), "deep");
   EXPECT_EQ(readFile(systemFolder_ / "sub" / "b.dll"), "shallow");
@@ -135,18 +142,21 @@ class UnsafeName : public ArchiveRun, public ::testing::WithParamInterface<std::
 TEST_P(UnsafeName, IsRefusedAndNothingIsWrittenOutside) {
   const auto result = runWith(archiveOf({entryOf(GetParam(), "escaped")}));
   EXPECT_EQ(result.messageBoxes, std::vector<std::string>{kErrorBox});
-  EXPECT_EQ(filesWritten(), (std::set<std::string>{"W/System/zcodec.dll", "W/system32/instmark.dll"}));
+  EXPECT_EQ(filesWritten(),
+            (std::set<std::string>{"W/System/zcodec.dll", "W/system32/instmark.dll"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeName,
-                         ::testing::Values("..\\escaped.dll", "sub\\..\\..\\escaped.dll", "\\escaped.dll",
-                                           "C:escaped.dll", "c:\\escaped.dll", "sub\\\\escaped.dll",
-                                           ".\\escaped.dll", "sub\\", "", "..", "../escaped.dll",
-                                           "sub/../../escaped.dll", std::string("esc\x01aped.dll"),
+                         ::testing::Values("..\\escaped.dll", "sub\\..\\..\\escaped.dll",
+                                           "\\escaped.dll", "C:escaped.dll", "c:\\escaped.dll",
+                                           "sub\\\\escaped.dll", ".\\escaped.dll", "sub\\", "",
+                                           "..", "../escaped.dll", "sub/../../escaped.dll",
+                                           std::string("esc\x01aped.dll"),
                                            std::string("esc\0aped.dll", 12)));
 
 TEST_F(ArchiveRun, ARefusedEntryDoesNotStopTheOnesAfterIt) {
-  const auto result = runWith(archiveOf({entryOf("..\\escaped.dll", "no"), entryOf("a.dll", "yes")}));
+  const auto result =
+      runWith(archiveOf({entryOf("..\\escaped.dll", "no"), entryOf("a.dll", "yes")}));
   EXPECT_TRUE(result.messageBoxes.empty());
   EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "yes");
 }
@@ -226,8 +236,8 @@ TEST_F(ArchiveRun, JoinsManyChunksAndWritesAnEmptyFileForNoChunks) {
   const auto large = patterned(600'000, 7);
   const auto many = patterned(99'700, 9);
   writeFile(systemFolder_ / "empty.dll", "old content");
-  const auto result = runWith(archiveOf({entryOf("large.dll", large), entryOf("many.dll", many, 997),
-                                         entryOf("empty.dll", "")}));
+  const auto result = runWith(archiveOf(
+      {entryOf("large.dll", large), entryOf("many.dll", many, 997), entryOf("empty.dll", "")}));
   EXPECT_TRUE(result.messageBoxes.empty());
   EXPECT_EQ(readFile(systemFolder_ / "large.dll"), large);
   EXPECT_EQ(readFile(systemFolder_ / "many.dll"), many);
@@ -250,7 +260,8 @@ TEST_P(HostileEntry, FailsWithoutHarm) {
   const auto result = runWith(archiveOf({GetParam().entry}));
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.messageBoxes, std::vector<std::string>{kErrorBox});
-  EXPECT_EQ(filesWritten(), (std::set<std::string>{"W/System/zcodec.dll", "W/system32/instmark.dll"}));
+  EXPECT_EQ(filesWritten(),
+            (std::set<std::string>{"W/System/zcodec.dll", "W/system32/instmark.dll"}));
 }
 
 TestEntry withChunkBounds(std::int32_t packed, std::int32_t raw) {
@@ -265,7 +276,9 @@ TestEntry withoutEndMark() {
   return entry;
 }
 // 64 MiB and one byte of zeros: a small chunk that inflates past what any chunk may hold.
-TestEntry inflatingPastTheLimit() { return entryOf("a.dll", std::string((64u << 20) + 1, '\0'), (64u << 20) + 1); }
+TestEntry inflatingPastTheLimit() {
+  return entryOf("a.dll", std::string((64u << 20) + 1, '\0'), (64u << 20) + 1);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileEntry,

@@ -25,7 +25,8 @@ std::vector<std::string> lines(const fs::path& path) {
 }
 
 // This process's environment with the machine's variables set.
-std::vector<std::string> environmentWith(const std::vector<std::pair<std::string, std::string>>& set) {
+std::vector<std::string> environmentWith(
+    const std::vector<std::pair<std::string, std::string>>& set) {
   std::vector<std::string> result;
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string entry = *variable;
@@ -95,8 +96,9 @@ RunResult InstallerRun::run(const fs::path& program) {
   // Under AddressSanitizer an allocation far above the largest chunk ends the program, so a hostile
   // size that made the installer allocate for it fails the test (other builds ignore this).
   const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-  const std::string allocationLimit = std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
-                                      ":max_allocation_size_mb=256:allocator_may_return_null=0";
+  const std::string allocationLimit =
+      std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
+      ":max_allocation_size_mb=256:allocator_may_return_null=0";
   auto environment = environmentWith({{"ASAN_OPTIONS", allocationLimit},
                                       {"windir", windowsFolder_.string()},
                                       {"WINPORT_MSGBOX_LOG", messageBoxLog.string()},
@@ -110,7 +112,8 @@ RunResult InstallerRun::run(const fs::path& program) {
 
   RunResult result;
   pid_t child = 0;
-  if (::posix_spawn(&child, path.c_str(), nullptr, nullptr, arguments, environmentPointers.data()) != 0) {
+  if (::posix_spawn(&child, path.c_str(), nullptr, nullptr, arguments,
+                    environmentPointers.data()) != 0) {
     ADD_FAILURE() << "cannot start " << path;
     return result;
   }

@@ -2,11 +2,11 @@
 // Runs copies of the installer in a private machine: a temporary folder holding the Windows folder
 // (windir), the program's own folder, the message-box log and the registration journal.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "TestArchive.h"
 
@@ -24,7 +24,8 @@ class InstallerRun : public ::testing::Test {
   ~InstallerRun() override;
 
   // The built installer image with the test archive appended, as programFolder()/name.
-  std::filesystem::path installerWith(const TestArchive& archive, const std::string& name = "archive");
+  std::filesystem::path installerWith(const TestArchive& archive,
+                                      const std::string& name = "archive");
   // A copy of the build's deliverable (the installer with the shipped libraries).
   std::filesystem::path deliverable();
   // Runs the program with this machine's environment and waits for it to end.

@@ -36,7 +36,8 @@ class ShippedArchive : public InstallerRun {
   std::vector<std::string> expectedJournal() const {
     std::vector<std::string> journal;
     for (const auto name : RegistrationList) {
-      if (fs::exists(systemFolder_ / name)) journal.push_back("DllRegisterServer " + (systemFolder_ / name).string());
+      if (fs::exists(systemFolder_ / name))
+        journal.push_back("DllRegisterServer " + (systemFolder_ / name).string());
     }
     return journal;
   }
@@ -47,7 +48,8 @@ class ShippedArchive : public InstallerRun {
     const fs::path root = windowsFolder_ / "registry" / "CLSID";
     if (!fs::exists(root)) return classes;
     for (const auto& entry : fs::directory_iterator(root)) {
-      classes.emplace_back(entry.path().filename().string(), readFile(entry.path() / "InprocServer32"));
+      classes.emplace_back(entry.path().filename().string(),
+                           readFile(entry.path() / "InprocServer32"));
     }
     return classes;
   }
@@ -89,7 +91,8 @@ TEST_F(ShippedArchive, InstallsAndRegistersEveryLibraryAndRunsAgainTheSameWay) {
       if (server != systemFolder_ / file.filename()) continue;
       ++served;
       winport::com::ComPtr<winport::com::Unknown> object;
-      EXPECT_EQ(winport::com::createInstance(*winport::com::Guid::parse(clsid), winport::com::kIidUnknown, object),
+      EXPECT_EQ(winport::com::createInstance(*winport::com::Guid::parse(clsid),
+                                             winport::com::kIidUnknown, object),
                 winport::com::kOk)
           << clsid << " of " << file.filename();
     }

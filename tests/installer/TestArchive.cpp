@@ -22,7 +22,8 @@ TestChunk chunkOf(std::string_view raw) {
   uLongf length = compressBound(raw.size());
   std::string packed(length, '\0');
   if (compress2(reinterpret_cast<Bytef*>(packed.data()), &length,
-                reinterpret_cast<const Bytef*>(raw.data()), raw.size(), Z_BEST_COMPRESSION) != Z_OK) {
+                reinterpret_cast<const Bytef*>(raw.data()), raw.size(),
+                Z_BEST_COMPRESSION) != Z_OK) {
     throw std::runtime_error("compress2 failed");
   }
   packed.resize(length);
@@ -31,7 +32,8 @@ TestChunk chunkOf(std::string_view raw) {
 
 TestChunk scrambled(TestChunk chunk) {
   constexpr std::string_view kPassPhrase = "not known to the installer";
-  for (std::size_t i = 0; i < chunk.data.size(); ++i) chunk.data[i] ^= kPassPhrase[i % kPassPhrase.size()];
+  for (std::size_t i = 0; i < chunk.data.size(); ++i)
+    chunk.data[i] ^= kPassPhrase[i % kPassPhrase.size()];
   chunk.PackedUpperBound = -chunk.PackedUpperBound;
   return chunk;
 }
@@ -48,8 +50,10 @@ std::string build(const TestArchive& archive, std::size_t imageSize) {
   std::string out;
   append<std::uint8_t>(out, static_cast<std::uint8_t>(archive.Title.size()));
   out += archive.Title;
-  append<std::int16_t>(out, archive.EntryCount.value_or(static_cast<std::int16_t>(archive.entries.size())));
-  append<std::int16_t>(out, archive.CommentLength.value_or(static_cast<std::int16_t>(archive.Comment.size())));
+  append<std::int16_t>(
+      out, archive.EntryCount.value_or(static_cast<std::int16_t>(archive.entries.size())));
+  append<std::int16_t>(
+      out, archive.CommentLength.value_or(static_cast<std::int16_t>(archive.Comment.size())));
   out += archive.Comment;
   for (const auto& entry : archive.entries) {
     std::string stream;

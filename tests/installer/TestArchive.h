@@ -26,7 +26,7 @@ TestChunk scrambled(TestChunk chunk);
 struct TestEntry {
   std::string Name;  // Windows-1256, "\" between folder parts
   std::vector<TestChunk> chunks;
-  std::optional<std::int32_t> PackedSize;    // default: what the chunks take
+  std::optional<std::int32_t> PackedSize;  // default: what the chunks take
   std::int32_t OriginalSize = 0;
   bool endMark = true;
 };

@@ -1,8 +1,8 @@
 // The progress strip of frmProgress, sampled from its picture box's persistent picture.
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "installer/frmProgress.h"
 
@@ -22,8 +22,7 @@ class frmProgressTest : public ::testing::Test {
   int blueColumns() const {
     const QImage& surface = progress.picBack.surface();
     int columns = 0;
-    while (columns < surface.width() &&
-           surface.pixel(columns, 0) == qRgb(0, 0, 255) &&
+    while (columns < surface.width() && surface.pixel(columns, 0) == qRgb(0, 0, 255) &&
            surface.pixel(columns, surface.height() - 1) == qRgb(0, 0, 255)) {
       ++columns;
     }

@@ -1,12 +1,11 @@
 // The packer's archives, read back with the installer's own record reader and zlib.
 
+#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "installer/ArchiveRecords.h"
 #include "tools/ArchiveWriter.h"
@@ -36,7 +35,8 @@ class PackedFile : public ::testing::Test {
   installer::ArchiveStream open(const std::vector<std::byte>& archive, std::size_t imageSize) {
     std::ofstream out(path_, std::ios::binary);
     out << std::string(imageSize, '\0');
-    out.write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
+    out.write(reinterpret_cast<const char*>(archive.data()),
+              static_cast<std::streamsize>(archive.size()));
     out.close();
     auto stream = installer::ArchiveStream::open(path_);
     if (!stream) throw std::runtime_error("unreadable archive");
@@ -44,7 +44,8 @@ class PackedFile : public ::testing::Test {
   }
 
   // Reads one entry's chunk stream, checking each chunk, and returns the inflated contents.
-  static std::string inflateEntry(installer::ArchiveStream& stream, std::vector<std::int32_t>& rawUpperBounds) {
+  static std::string inflateEntry(installer::ArchiveStream& stream,
+                                  std::vector<std::int32_t>& rawUpperBounds) {
     std::string contents;
     while (true) {
       const auto packed = stream.readI32().value();
@@ -70,9 +71,10 @@ class PackedFile : public ::testing::Test {
 TEST_F(PackedFile, WritesEveryFieldAsTheInstallerReadsIt) {
   const std::string arabicName = winport::machine::utf8ToAnsi("مكتبة.dll").value();
   const std::string large = patterned(600'000);
-  const auto archive = packArchive("Title", "", {{"large.dll", bytesOf(large), 45000.25},
-                                                 {"empty.dll", {}, 1.5},
-                                                 {arabicName, bytesOf("x"), 2.0}},
+  const auto archive = packArchive("Title", "",
+                                   {{"large.dll", bytesOf(large), 45000.25},
+                                    {"empty.dll", {}, 1.5},
+                                    {arabicName, bytesOf("x"), 2.0}},
                                    1000);
   auto stream = open(archive, 1000);
   EXPECT_EQ(stream.archiveStart(), 1001);
@@ -106,8 +108,8 @@ TEST_F(PackedFile, WritesEveryFieldAsTheInstallerReadsIt) {
 }
 
 TEST(PackArchive, RefusesWhatTheInstallerWouldRefuse) {
-  const std::vector<std::string> unsafeNames = {"",       "..",        "..\\x.dll", "\\x.dll", "C:x.dll",
-                                                "sub\\",  "a\\\\b.dll", "x/y.dll",  "x\ty.dll"};
+  const std::vector<std::string> unsafeNames = {
+      "", "..", "..\\x.dll", "\\x.dll", "C:x.dll", "sub\\", "a\\\\b.dll", "x/y.dll", "x\ty.dll"};
   for (const auto& name : unsafeNames) {
     EXPECT_THROW(packArchive("", "", {{name, bytesOf("x"), 0}}, 10), PackError) << name;
   }

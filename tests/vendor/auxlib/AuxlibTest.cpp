@@ -1,14 +1,14 @@
 // The stand-in libraries register and unregister one class of their own each, and say so in the
 // registration journal.
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "winport/com/Unknown.h"
 #include "winport/kernel/Library.h"
@@ -68,8 +68,10 @@ TEST_F(Auxlib, EachRegistersAndUnregistersAClassOfItsOwn) {
   for (const auto& file : auxlibFiles()) {
     auto library = winport::kernel::Library::load(file);
     ASSERT_TRUE(library) << winport::kernel::lastLoadError();
-    auto* registerServer = reinterpret_cast<DllRegisterServerFunction*>(library->symbol("DllRegisterServer"));
-    auto* unregisterServer = reinterpret_cast<DllUnregisterServerFunction*>(library->symbol("DllUnregisterServer"));
+    auto* registerServer =
+        reinterpret_cast<DllRegisterServerFunction*>(library->symbol("DllRegisterServer"));
+    auto* unregisterServer =
+        reinterpret_cast<DllUnregisterServerFunction*>(library->symbol("DllUnregisterServer"));
     ASSERT_NE(registerServer, nullptr);
     ASSERT_NE(unregisterServer, nullptr);
 
@@ -81,7 +83,8 @@ TEST_F(Auxlib, EachRegistersAndUnregistersAClassOfItsOwn) {
 
     EXPECT_EQ(unregisterServer(), winport::com::kOk);
     EXPECT_TRUE(registry().empty()) << file;
-    expectedJournal += "DllRegisterServer " + file.string() + "\nDllUnregisterServer " + file.string() + "\n";
+    expectedJournal +=
+        "DllRegisterServer " + file.string() + "\nDllUnregisterServer " + file.string() + "\n";
   }
   EXPECT_EQ(classesSeen.size(), 4u);
   EXPECT_EQ(journal(), expectedJournal);
