@@ -1,11 +1,21 @@
 // archive: installs the audio engine's libraries from the archive appended to this program file.
 
 #include <QApplication>
+#include <cstdio>
+#include <exception>
 
 #include "installer/frmMain.h"
+#include "winport/kernel/Worker.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  installer::frmMain form;
-  form.Form_Load();
+  try {
+    installer::frmMain form;
+    form.Form_Load();
+  } catch (const std::exception& error) {
+    // Only a fault of the program itself gets here (its own window definition unreadable, memory
+    // exhausted); the run has no way to go on.
+    std::fprintf(stderr, "archive: %s\n", error.what());
+    winport::kernel::endProcess(1);
+  }
 }
