@@ -1,8 +1,8 @@
 #include "engine/info/AudioInformation2.h"
 
-#include <cstring>
 #include <optional>
 
+#include "engine/Boundary.h"
 #include "engine/tags/TagFile.h"
 #include "engine/write/WmaLibrary.h"
 
@@ -11,36 +11,13 @@ namespace engine {
 namespace {
 
 using winport::com::kFail;
-using winport::com::kInvalidArgument;
 using winport::com::kOk;
 using winport::com::kPointer;
-
-// The text-out convention of the engine's interfaces: UTF-8 and a closing NUL into the caller's
-// buffer, or only the length when there is no buffer.
-Status copyText(const std::string& value, char* text, std::int32_t capacity, std::int32_t* length) {
-  if (length != nullptr) *length = static_cast<std::int32_t>(value.size());
-  if (text == nullptr && capacity == 0) return kOk;
-  if (text == nullptr || capacity < 0 || value.size() + 1 > static_cast<std::size_t>(capacity)) {
-    return kInvalidArgument;
-  }
-  std::memcpy(text, value.c_str(), value.size() + 1);
-  return kOk;
-}
 
 Status assignText(std::string& field, const char* text) {
   if (text == nullptr) return kPointer;
   field = text;
   return kOk;
-}
-
-// Runs body, turning anything thrown into kFail: nothing may leave the library.
-template <class Body>
-Status guarded(Body body) noexcept {
-  try {
-    return body();
-  } catch (...) {
-    return kFail;
-  }
 }
 
 }  // namespace

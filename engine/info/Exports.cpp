@@ -1,8 +1,8 @@
-// The four entry points of engineinfo.dll.
+// The entry points of engineinfo.dll.
 
 #include "engine/AudioEngine.h"
+#include "engine/ServerExports.h"
 #include "engine/info/AudioInformation2.h"
-#include "winport/com/ServerSupport.h"
 
 namespace {
 
@@ -11,23 +11,4 @@ constexpr winport::com::ServedClass kClasses[] = {
 
 }  // namespace
 
-extern "C" {
-
-winport::com::Status DllGetClassObject(const winport::com::Guid* clsid,
-                                       const winport::com::Guid* iid, void** object) {
-  return winport::com::getClassObject(kClasses, clsid, iid, object);
-}
-
-winport::com::Status DllRegisterServer() {
-  winport::com::journalEntryPoint("DllRegisterServer", &kClasses);
-  return winport::com::registerServerClasses(kClasses, &kClasses);
-}
-
-winport::com::Status DllUnregisterServer() {
-  winport::com::journalEntryPoint("DllUnregisterServer", &kClasses);
-  return winport::com::unregisterServerClasses(kClasses, &kClasses);
-}
-
-winport::com::Status DllCanUnloadNow() { return winport::com::canUnloadNow(); }
-
-}  // extern "C"
+ENGINE_SERVER_EXPORTS(kClasses)

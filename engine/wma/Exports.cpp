@@ -4,13 +4,13 @@
 #include <optional>
 #include <span>
 
+#include "engine/Boundary.h"
+#include "engine/ServerExports.h"
 #include "engine/tags/TagFile.h"
 #include "engine/wma/AsfEncoder.h"
 #include "engine/wma/WmaApi.h"
 #include "engine/wma/WmaProfiles.h"
-#include "winport/com/ServerSupport.h"
 
-using winport::com::Guid;
 using winport::com::Status;
 
 struct EngineWmaEncoder {
@@ -19,22 +19,18 @@ struct EngineWmaEncoder {
 
 namespace {
 
-constexpr std::int32_t kOk = 0;
-constexpr std::int32_t kFailed = -1;
+using winport::com::kFail;
+using winport::com::kOk;
+
+// Runs a body that tells success as true, with nothing thrown getting out.
+template <class Body>
+Status succeeds(Body&& body) noexcept {
+  return engine::guarded([&] { return body() ? kOk : kFail; });
+}
 
 // This library serves no class; it registers to appear in the registration journal like the
 // other engine libraries.
-constexpr std::span<const Guid> kNoClasses{};
-const int kAnchor = 0;
-
-template <class Body>
-std::int32_t guarded(Body body) noexcept {
-  try {
-    return body() ? kOk : kFailed;
-  } catch (...) {
-    return kFailed;
-  }
-}
+constexpr std::span<const winport::com::ServedClass> kNoClasses{};
 
 }  // namespace
 
@@ -44,14 +40,14 @@ std::int32_t EngineWmaProfileCount() { return engine::wma::profileCount(); }
 
 std::int32_t EngineWmaGetProfile(std::int32_t number, EngineWmaProfile* profile) {
   const std::optional<EngineWmaProfile> found = engine::wma::profile(number);
-  if (!found || profile == nullptr) return kFailed;
+  if (!found || profile == nullptr) return kFail;
   *profile = *found;
   return kOk;
 }
 
 std::int32_t EngineWmaCreateEncoder(const char* path, std::int32_t profile,
                                     EngineWmaEncoder** encoder) {
-  return guarded([&] {
+  return succeeds([&] {
     const std::optional<EngineWmaProfile> found = engine::wma::profile(profile);
     if (path == nullptr || encoder == nullptr || !found) return false;
     *encoder = nullptr;
@@ -64,20 +60,20 @@ std::int32_t EngineWmaCreateEncoder(const char* path, std::int32_t profile,
 
 std::int32_t EngineWmaEncode(EngineWmaEncoder* encoder, const std::int16_t* interleaved,
                              std::int64_t frames) {
-  return guarded([&] {
+  return succeeds([&] {
     return encoder != nullptr && frames >= 0 && (frames == 0 || interleaved != nullptr) &&
            encoder->encoder->encode(interleaved, frames);
   });
 }
 
 std::int32_t EngineWmaFinish(EngineWmaEncoder* encoder) {
-  return guarded([&] { return encoder != nullptr && encoder->encoder->finish(); });
+  return succeeds([&] { return encoder != nullptr && encoder->encoder->finish(); });
 }
 
 void EngineWmaDestroyEncoder(EngineWmaEncoder* encoder) { delete encoder; }
 
 std::int32_t EngineWmaReadTags(const char* path, EngineWmaTagSink* sink, void* context) {
-  return guarded([&] {
+  return succeeds([&] {
     if (path == nullptr || sink == nullptr) return false;
     const std::optional<engine::TagFields> tags = engine::readTags(path, engine::TagFormat::Asf);
     if (!tags) return false;
@@ -90,7 +86,7 @@ std::int32_t EngineWmaReadTags(const char* path, EngineWmaTagSink* sink, void* c
 }
 
 std::int32_t EngineWmaWriteTags(const char* path, const EngineWmaTags* tags) {
-  return guarded([&] {
+  return succeeds([&] {
     if (path == nullptr || tags == nullptr) return false;
     std::optional<engine::TagFields> fields = engine::readTags(path, engine::TagFormat::Asf);
     if (!fields) return false;
@@ -105,20 +101,6 @@ std::int32_t EngineWmaWriteTags(const char* path, const EngineWmaTags* tags) {
   });
 }
 
-Status DllGetClassObject(const Guid* clsid, const Guid* iid, void** object) {
-  return winport::com::getClassObject({}, clsid, iid, object);
-}
-
-Status DllRegisterServer() {
-  winport::com::journalEntryPoint("DllRegisterServer", &kAnchor);
-  return winport::com::registerServerClasses(kNoClasses, &kAnchor);
-}
-
-Status DllUnregisterServer() {
-  winport::com::journalEntryPoint("DllUnregisterServer", &kAnchor);
-  return winport::com::unregisterServerClasses(kNoClasses, &kAnchor);
-}
-
-Status DllCanUnloadNow() { return winport::com::canUnloadNow(); }
-
 }  // extern "C"
+
+ENGINE_SERVER_EXPORTS(kNoClasses)
