@@ -39,7 +39,8 @@ Integer integerOf(const PropertyValue& v, const char* wanted) {
   const std::optional<double> number = numberOf(v);
   if (!number) mismatch(wanted);
   const double rounded = std::nearbyint(*number);
-  if (rounded < std::numeric_limits<Integer>::min() || rounded > std::numeric_limits<Integer>::max())
+  // Written so that "nan" (which parses as a number) overflows too instead of reaching the cast.
+  if (!(rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()))
     throw PropertyTypeError("Overflow");
   return static_cast<Integer>(rounded);
 }
@@ -114,8 +115,8 @@ gdi::OleColour toColour(const PropertyValue& v) {
   const std::optional<double> number = numberOf(v);
   if (!number) mismatch("colour");
   const double rounded = std::nearbyint(*number);
-  if (rounded < std::numeric_limits<std::int32_t>::min() ||
-      rounded > std::numeric_limits<std::uint32_t>::max())
+  if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+        rounded <= std::numeric_limits<std::uint32_t>::max()))
     throw PropertyTypeError("Overflow");
   return rounded < 0 ? static_cast<gdi::OleColour>(static_cast<std::int32_t>(rounded))
                      : static_cast<gdi::OleColour>(rounded);

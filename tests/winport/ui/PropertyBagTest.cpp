@@ -35,6 +35,12 @@ TEST(PropertyBag, ReadsConvertStoredValuesOrFail) {
   EXPECT_EQ(bag.readColour(QStringLiteral("colour"), 0), 0x80000012u);
   EXPECT_THROW(bag.readInt32(QStringLiteral("word"), 0), PropertyTypeError);
   EXPECT_THROW(bag.readInt16(QStringLiteral("big"), 0), PropertyTypeError);  // overflow
+  // Texts that parse as numbers but are none: an overflow, never a cast of NaN or infinity.
+  for (const char* notANumber : {"nan", "inf", "-inf"}) {
+    bag.write(QStringLiteral("odd"), QString::fromLatin1(notANumber));
+    EXPECT_THROW(bag.readInt32(QStringLiteral("odd"), 0), PropertyTypeError) << notANumber;
+    EXPECT_THROW(bag.readColour(QStringLiteral("odd"), 0), PropertyTypeError) << notANumber;
+  }
   EXPECT_THROW(bag.readFont(QStringLiteral("text"), {}), PropertyTypeError);
 }
 
