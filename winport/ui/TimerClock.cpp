@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace winport::ui {
 namespace {
@@ -15,9 +16,11 @@ class RealTimerClock final : public TimerClock {
     timer->setInterval(std::max<std::chrono::milliseconds>(period, std::chrono::milliseconds(1)));
     const Token token = next_++;
     QObject::connect(timer.get(), &QTimer::timeout, [this, token, tick = std::move(tick)] {
-      firing_ = token;
+      // A tick may run a nested event loop (a modal box) in which other timers tick; the outer
+      // one is still firing when they are done.
+      const Token outer = std::exchange(firing_, token);
       tick();
-      firing_ = 0;
+      firing_ = outer;
     });
     timer->start();
     timers_.emplace(token, std::move(timer));
