@@ -10,7 +10,6 @@
 #include "winport/machine/AnsiCodePage.h"
 #include "winport/ui/ControlRegistry.h"
 
-#include <cmath>
 
 namespace cutter::controls {
 
@@ -31,8 +30,6 @@ Colour translated(winport::gdi::OleColour colour)
 {
     return winport::gdi::translateColour(colour, kUntranslatable);
 }
-
-int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 // The caption as the code-page text call receives it: cut at its first NUL, and each character
 // that the ANSI code page lacks replaced by "?".
@@ -136,7 +133,7 @@ void GradientFrame::setIconResID(const winport::ui::PropertyValue& value)
 {
     // The new icon is built before the old one goes, so a failed load leaves the frame unchanged.
     winport::gdi::Bitmap icon;
-    if (!winport::ui::sameValue(value, std::int16_t{0})) {
+    if (!namesNoIcon(value)) {
         icon = loadIconResource(value);
         if (icon.isNull())
             throw GradientFrameError::resourceNotFound();
@@ -185,16 +182,18 @@ void GradientFrame::DrawHeader(DeviceContext& dc)
     dc.setTextColour(translated(properties_.TextColor));
     const int m = dc.textExtent(QStringLiteral("A")).width;
 
-    int x = 0;
+    // Worked out in real numbers: a header height near the 32-bit limits overflows here (the
+    // header step ends) instead of wrapping round.
+    double x = dc.width() - caption.width - m; // right-aligned: any value but 0 and 2
     if (properties_.CaptionAlignment == 2)
-        x = roundHalfEven((dc.width() - caption.width) / 2.0);
+        x = (dc.width() - caption.width) / 2.0;
     else if (properties_.CaptionAlignment == 0)
-        x = iconLoaded() ? m + headerHeight : m; // a left caption starts right of the icon
-    else
-        x = dc.width() - caption.width - m;
-    const int y = roundHalfEven((headerHeight - caption.height) / 2.0);
+        x = iconLoaded() ? m + static_cast<double>(headerHeight) : m; // a left caption starts right of the icon
+    const std::int32_t left = roundToInt32(x);
+    const std::int32_t top = roundToInt32((headerHeight - static_cast<double>(caption.height)) / 2.0);
 
-    Rect textRect{x, y, x + caption.width, y + caption.height};
+    Rect textRect{left, top, roundToInt32(static_cast<double>(left) + caption.width),
+                  roundToInt32(static_cast<double>(top) + caption.height)};
     dc.setBackMode(winport::gdi::BackMode::Transparent);
     dc.drawText(captionInAnsiCodePage(properties_.Caption), textRect, {});
     if (iconLoaded())
@@ -217,7 +216,7 @@ void GradientFrame::onReadProperties(const winport::ui::PropertyBag& bag)
 {
     properties_.readFrom(bag);
     // A saved icon that cannot be found leaves the header without one.
-    if (!winport::ui::sameValue(properties_.IconResID, std::int16_t{0}))
+    if (!namesNoIcon(properties_.IconResID))
         iconDib_ = loadIconResource(properties_.IconResID);
 }
 

@@ -10,6 +10,10 @@ namespace cutter::controls {
 
 namespace {
 
+std::uint32_t channel(std::uint32_t colour, int shift) { return (colour >> shift) & 0xFFu; }
+
+} // namespace
+
 std::int32_t roundToInt32(double value)
 {
     const double rounded = std::nearbyint(value);
@@ -18,10 +22,6 @@ std::int32_t roundToInt32(double value)
         throw GradientFrameError::overflow();
     return static_cast<std::int32_t>(rounded);
 }
-
-std::uint32_t channel(std::uint32_t colour, int shift) { return (colour >> shift) & 0xFFu; }
-
-} // namespace
 
 int normaliseGradientAngle(float zAngle)
 {
@@ -79,9 +79,10 @@ std::vector<GradientLine> planGradient(std::int32_t width, std::int32_t height, 
 
     const bool rising = steep ? (q == 0 || q == 1) : (q == 0 || q == 3);
     // Lines start on the far edge when q is even; a one-pixel side has no far edge to start from.
-    const int across = steep ? height : width;
-    const int start = qOdd ? 0 : across - 1;
-    const int end = start == 0 ? across : -1;
+    // The far edge of a side of -2^31 pixels is no 32-bit number: that overflows.
+    const std::int32_t across = steep ? height : width;
+    const std::int32_t start = qOdd ? 0 : roundToInt32(static_cast<double>(across) - 1);
+    const std::int32_t end = start == 0 ? across : -1;
 
     std::vector<GradientLine> lines;
     lines.reserve(colours.size());

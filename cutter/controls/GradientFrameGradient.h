@@ -13,6 +13,10 @@ struct GradientLine {
     std::uint32_t colour; // 0x00BBGGRR
 };
 
+// A real number as a 32-bit integer, rounded halves to even. Throws GradientFrameError (overflow)
+// when it does not fit.
+std::int32_t roundToInt32(double value);
+
 // The angle as the gradient uses it: rounded halves to even, then brought into 0..359.
 // Throws GradientFrameError (overflow) when the angle is not a finite 32-bit number.
 int normaliseGradientAngle(float zAngle);

@@ -83,6 +83,13 @@ std::optional<IconResourceImage> parseIconResource(std::span<const std::byte> re
     return IconResourceImage{width, height, resource.subspan(kHeaderSize, pixelBytes)};
 }
 
+bool namesNoIcon(const winport::ui::PropertyValue& iconResId)
+{
+    if (std::holds_alternative<std::monostate>(iconResId))
+        return true;
+    return isNumeric(iconResId) && winport::ui::toDouble(iconResId) == 0.0;
+}
+
 winport::gdi::Bitmap loadIconResource(const winport::ui::PropertyValue& iconResId)
 {
     if (!programFileReadable())

@@ -23,6 +23,9 @@ struct IconResourceImage {
 // resource holds all of its pixel bytes.
 std::optional<IconResourceImage> parseIconResource(std::span<const std::byte> resource);
 
+// Whether an IconResID value means "no icon": empty, or a number (or numeric text) equal to 0.
+bool namesNoIcon(const winport::ui::PropertyValue& iconResId);
+
 // The icon named by an IconResID value as a new 32-bit DIB section, or a null bitmap when the
 // program's file cannot be read or the resource is missing or unusable. A number (or numeric text)
 // names the resource "#<number>"; any other text is a resource name. A value that has no text

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -146,6 +147,19 @@ TEST(GradientExtent, OnePixelDrawsTheFirstColourAndEmptyFailsBeforeDrawing)
         EXPECT_EQ(error.number(), 9);
     }
     EXPECT_EQ(empty.pixels(), (std::vector<std::vector<Colour>>(3, {kMarker, kMarker})));
+}
+
+TEST(GradientExtent, FarEdgeBeyondThirtyTwoBitsOverflowsBeforeDrawing)
+{
+    // At 0 degrees the lines start on the right edge, x = width - 1, which -2^31 cannot give.
+    GradientCanvas canvas(2, 3);
+    try {
+        canvas.draw(INT32_MIN, 3, 0);
+        FAIL() << "the far edge must overflow";
+    } catch (const GradientFrameError& error) {
+        EXPECT_EQ(error.number(), 6);
+    }
+    EXPECT_EQ(canvas.pixels(), (std::vector<std::vector<Colour>>(3, {kMarker, kMarker})));
 }
 
 } // namespace

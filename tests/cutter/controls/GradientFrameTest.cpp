@@ -294,6 +294,18 @@ TEST(GradientFrameIcon, BlendsOverTheHeaderAndMovesALeftCaption)
     f.expectCaptionOnlyIn(f.captionRect());
 }
 
+TEST(GradientFrameIcon, ZeroInAnyFormRemovesTheIcon)
+{
+    registerTestIcons();
+    for (const PropertyValue& zero : {PropertyValue{std::int32_t{0}}, PropertyValue{0.0}, PropertyValue{false},
+                                      PropertyValue{QStringLiteral("0")}, PropertyValue{QStringLiteral(" 0 ")}}) {
+        Frame f;
+        f.frame.setIconResID(std::int32_t{kIconId});
+        f.frame.setIconResID(zero);
+        EXPECT_EQ(f.at(2, 2), f.header(2)) << winport::ui::toText(zero).toStdString();
+    }
+}
+
 TEST(GradientFrameIcon, UnusableResourceRaises1000AndKeepsTheIconShown)
 {
     registerTestIcons();
