@@ -94,6 +94,15 @@ void XPControl::onCancelMode()
         release(false);
 }
 
+// A Space press ends with the focus: its key release goes elsewhere, so it activates nothing.
+void XPControl::onLostFocus()
+{
+    if (pressed_)
+        release(false);
+    else
+        redraw();
+}
+
 void XPControl::onKeyDown(int keyCode, int /*shift*/)
 {
     if (keyCode == winport::ui::vk::Space && !pressed_)

@@ -53,7 +53,7 @@ protected:
     void onKeyDown(int keyCode, int shift) override;
     void onKeyUp(int keyCode, int shift) override;
     void onGotFocus() override { redraw(); }
-    void onLostFocus() override { redraw(); }
+    void onLostFocus() override;
     void onSystemColourChange() override { redraw(); }
     void changeEvent(QEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <functional>
@@ -142,6 +143,20 @@ TEST(XPButton, DisabledButtonDoesNotClick)
     QObject::connect(button, &XPButton::Click, [&] { ++clicks; });
     button->setEnabled(false);
     perform(button, {down(kInside, 100), up(kInside, 150), keyDown(Qt::Key_Space), keyUp(Qt::Key_Space)});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(XPButton, SpacePressEndsWithTheFocus)
+{
+    Host host;
+    auto* button = host.add<XPButton>(buttonBag(QStringLiteral("Cut")), QRect(0, 0, 75, 25));
+    int clicks = 0;
+    QObject::connect(button, &XPButton::Click, [&] { ++clicks; });
+    perform(button, {keyDown(Qt::Key_Space)});
+    EXPECT_EQ(pixel(*button, 4, 1), 14854529u); // held down: the light turns round
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(button, &focusOut);
+    EXPECT_EQ(pixel(*button, 4, 1), 16777215u);
     EXPECT_EQ(clicks, 0);
 }
 
