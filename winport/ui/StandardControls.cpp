@@ -1,6 +1,7 @@
 #include "winport/ui/StandardControls.h"
 
 #include "winport/gdi/Font.h"
+#include "winport/ui/Guarded.h"
 #include "winport/ui/Pointer.h"
 
 #include <QJsonArray>
@@ -165,7 +166,9 @@ void Label::setCaption(const QString& text) {
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+  // The program's handler runs inside this event handler: nothing it throws may reach Qt.
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    guarded("label click", [this] { emit clicked(); });
 }
 
 // ---- ListBox, PictureBox, Image, Line ----

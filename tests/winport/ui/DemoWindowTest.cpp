@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace winport::ui::test {
 namespace {
 
@@ -100,6 +102,25 @@ TEST_F(DemoWindowTest, BackgroundPressesAndMenuChoicesReachTheWindow) {
     EXPECT_EQ(choices.remaining(), 0u);
   }
   EXPECT_EQ(window.heard, (QStringList{"down 190,30", "mn"}));
+}
+
+TEST(LabelClick, ComesOnALeftReleaseInsideAndAFailingHandlerStaysThere) {
+  Label label;
+  label.resize(40, 15);
+  int clicks = 0;
+  QObject::connect(&label, &Label::clicked, [&clicks] {
+    if (++clicks == 1) throw std::runtime_error("the program's handler failed");
+  });
+  const auto releaseAt = [&label](QPoint at, Qt::MouseButton button) {
+    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(at), QPointF(label.mapToGlobal(at)), button,
+                      Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&label, &event);
+  };
+  releaseAt(QPoint(5, 5), Qt::LeftButton);  // throws inside: logged, never passed to Qt
+  releaseAt(QPoint(5, 5), Qt::LeftButton);
+  releaseAt(QPoint(60, 5), Qt::LeftButton);  // outside
+  releaseAt(QPoint(5, 5), Qt::RightButton);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(DemoWindowTest, BorderlessWindowShowsItsPictureAndHonoursItsShape) {
