@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Boundary.h"
+#include "engine/read/LargeBlock.h"
 
 namespace engine::readercalls {
 namespace {
@@ -54,7 +55,13 @@ Status read(AudioReader* reader, std::int64_t frames, SampleBlock* block) {
     if (wanted > 0 && block->samples == nullptr) return kPointer;
     block->rate = reader->sampleRate();
     block->channels = reader->channels();
-    block->frames = wanted > 0 ? reader->read(block->samples, wanted) : 0;
+    if (wanted <= 0) {
+      block->frames = 0;
+      return kOk;
+    }
+    adviseHugePages(block->samples, static_cast<std::size_t>(wanted) *
+                                        static_cast<std::size_t>(block->channels) * 2);
+    block->frames = reader->read(block->samples, wanted);
     return kOk;
   });
 }
