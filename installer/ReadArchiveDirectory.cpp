@@ -2,6 +2,7 @@
 
 #include "installer/ArchiveRecords.h"
 #include "installer/EntryName.h"
+#include "installer/InstallerMessageBox.h"
 #include "installer/frmMain.h"
 #include "winport/machine/AnsiCodePage.h"
 #include "winport/machine/Program.h"
@@ -41,7 +42,7 @@ void frmMain::ReadArchiveDirectory() {
     if (const auto header = readArchiveHeader(*ArchiveFile)) {
       ArchiveTitle = header->Title;
       if (!header->Comment.empty()) {
-        winport::ui::messageBox(
+        showMessageBox(
             QString::fromStdString(winport::machine::ansiToUtf8(header->Comment)),
             winport::ui::mbstyle::Ok, QString::fromUtf8("تعليق الأرشيف"));
       }
@@ -53,8 +54,8 @@ void frmMain::ReadArchiveDirectory() {
   }
 
   if (lstFiles.empty()) {
-    winport::ui::messageBox(QString::fromUtf8("لا توجد ملفات"), winport::ui::mbstyle::Ok,
-                            QString::fromUtf8(kProgramTitle));
+    showMessageBox(QString::fromUtf8("لا توجد ملفات"), winport::ui::mbstyle::Ok,
+                   QString::fromUtf8(kProgramTitle));
     CloseAndExit();
   }
   ArchiveFile->rewind();

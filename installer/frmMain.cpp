@@ -3,9 +3,9 @@
 #include <QString>
 #include <span>
 #include <string>
-#include <system_error>
 
 #include "installer/ExtractionLoop.h"
+#include "installer/InstallerMessageBox.h"
 #include "installer/frmProgress.h"
 #include "installer/mdlRegUnreg.h"
 #include "winport/kernel/Resources.h"
@@ -23,15 +23,9 @@ namespace fs = std::filesystem;
 
 constexpr int kCompressionLibraryResourceId = 2;
 
-// Something (of any kind and size, even a link or an empty file) already at path.
-bool somethingAt(const fs::path& path) {
-  std::error_code error;
-  return fs::exists(fs::symlink_status(path, error));
-}
-
 void reportFailure(const QString& text) {
-  winport::ui::messageBox(text, winport::ui::mbstyle::Ok | winport::ui::mbstyle::IconStop,
-                          QString::fromUtf8(kProgramTitle));
+  showMessageBox(text, winport::ui::mbstyle::Ok | winport::ui::mbstyle::IconStop,
+                 QString::fromUtf8(kProgramTitle));
 }
 
 // The program's folder exactly as the platform reports it, then CR LF. Nothing reads it; it marks
@@ -57,7 +51,9 @@ void frmMain::Form_Load() {
 
 void frmMain::WriteCompressionLibrary() {
   const fs::path library = winport::machine::compressionLibraryFolder() / "zcodec.dll";
-  if (somethingAt(library)) return;
+  // A file already there, of any size, even empty, is kept; a link that leads to no file is not a
+  // file, and is replaced.
+  if (winport::machine::isRegularFile(library)) return;
   const auto bytes = winport::kernel::findResource("CUSTOM", kCompressionLibraryResourceId);
   if (bytes && winport::machine::writeFileAtomically(library, *bytes)) return;
   reportFailure(QStringLiteral("The compression library could not be written to ") +

@@ -1,5 +1,6 @@
 // The installer run against archives built here: what it writes, refuses and reports.
 
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <climits>
@@ -318,6 +319,20 @@ TEST_F(ArchiveRun, KeepsAnExistingCompressionLibraryUntouched) {
   EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "inflated");
 }
 
+// A link that leads to no file is no library: the library is placed in its stead, not through it.
+TEST_F(ArchiveRun, PlacesTheCompressionLibraryOverALinkThatLeadsNowhere) {
+  fs::create_directories(libraryFile_.parent_path());
+  fs::create_symlink(root_ / "nowhere.dll", libraryFile_);
+
+  const auto result = runWith(archiveOf({entryOf("a.dll", "inflated")}));
+
+  EXPECT_TRUE(result.messageBoxes.empty());
+  EXPECT_FALSE(fs::is_symlink(libraryFile_));
+  EXPECT_EQ(readFile(libraryFile_), readFile(INSTALLER_ZLIB_FILE));
+  EXPECT_FALSE(fs::exists(root_ / "nowhere.dll"));
+  EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "inflated");
+}
+
 // An empty library is never replaced, so nothing can be inflated: every entry fails, existing
 // files stay as they were and the failure is reported.
 TEST_F(ArchiveRun, AnEmptyCompressionLibraryFailsEveryEntryWithoutDamage) {
@@ -332,6 +347,23 @@ TEST_F(ArchiveRun, AnEmptyCompressionLibraryFailsEveryEntryWithoutDamage) {
   EXPECT_EQ(fs::file_size(libraryFile_), 0u);
   EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "installed before");
   EXPECT_FALSE(fs::exists(systemFolder_ / "b.dll"));
+}
+
+// Without a display the installer runs on the off-screen platform, where no box can be answered:
+// each box's title and text go to the error stream and the run ends by itself.
+TEST_F(ArchiveRun, WithoutADisplayNoBoxWaitsForAnAnswer) {
+  auto damaged = entryOf("a.dll", patterned(3000), 1000);
+  damaged.chunks[2] = scrambled(damaged.chunks[2]);
+  TestArchive archive = archiveOf({entryOf("b.dll", "clean"), damaged});
+  archive.Comment = "read me";
+
+  const auto result = run(installerWith(archive), {.messageBoxLog = false});
+
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_THAT(result.standardError, ::testing::HasSubstr("تعليق الأرشيف: read me\n"));
+  EXPECT_THAT(result.standardError, ::testing::HasSubstr(kProgramTitle + ": Error\n"));
+  EXPECT_EQ(readFile(systemFolder_ / "b.dll"), "clean");
+  EXPECT_TRUE(fs::exists(systemFolder_ / "instmark.dll"));
 }
 
 TEST_F(ArchiveRun, AWindowsFolderThatCannotHoldTheLibraryEndsTheRunWithAFailure) {

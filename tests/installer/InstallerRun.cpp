@@ -1,12 +1,17 @@
 #include "InstallerRun.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <csignal>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 extern char** environ;
@@ -87,9 +92,10 @@ fs::path InstallerRun::deliverable() {
   return program;
 }
 
-RunResult InstallerRun::run(const fs::path& program) {
+RunResult InstallerRun::run(const fs::path& program, RunOptions options) {
   const fs::path messageBoxLog = root_ / "messageboxes.log";
   const fs::path journal = root_ / "journal.log";
+  const fs::path standardError = root_ / "stderr.log";
   fs::remove(messageBoxLog);
   fs::remove(journal);
 
@@ -101,7 +107,8 @@ RunResult InstallerRun::run(const fs::path& program) {
       ":max_allocation_size_mb=256:allocator_may_return_null=0";
   auto environment = environmentWith({{"ASAN_OPTIONS", allocationLimit},
                                       {"windir", windowsFolder_.string()},
-                                      {"WINPORT_MSGBOX_LOG", messageBoxLog.string()},
+                                      {"WINPORT_MSGBOX_LOG",
+                                       options.messageBoxLog ? messageBoxLog.string() : ""},
                                       {"WINPORT_REG_JOURNAL", journal.string()},
                                       {"QT_QPA_PLATFORM", "offscreen"}});
   std::vector<char*> environmentPointers;
@@ -110,18 +117,36 @@ RunResult InstallerRun::run(const fs::path& program) {
   std::string path = program.string();
   char* arguments[] = {path.data(), nullptr};
 
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, standardError.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
   RunResult result;
   pid_t child = 0;
-  if (::posix_spawn(&child, path.c_str(), nullptr, nullptr, arguments,
-                    environmentPointers.data()) != 0) {
+  const int spawned = ::posix_spawn(&child, path.c_str(), &actions, nullptr, arguments,
+                                    environmentPointers.data());
+  ::posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
     ADD_FAILURE() << "cannot start " << path;
     return result;
   }
+
+  // The slowest run (a registration left behind after its 10 s) ends long before this.
+  constexpr int kHangLimitMs = 120'000;
+  const int childFd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
+  pollfd ended{childFd, POLLIN, 0};
+  if (childFd >= 0 && ::poll(&ended, 1, kHangLimitMs) == 0) {
+    ::kill(child, SIGKILL);
+    ADD_FAILURE() << path << " did not end and was killed";
+  }
+  if (childFd >= 0) ::close(childFd);
   int status = 0;
   ::waitpid(child, &status, 0);
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   result.messageBoxes = lines(messageBoxLog);
   result.journal = lines(journal);
+  result.standardError = readFile(standardError);
+  std::cerr << result.standardError;  // sanitizer reports and warnings stay in the test's log
   return result;
 }
 

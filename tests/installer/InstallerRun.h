@@ -16,6 +16,11 @@ struct RunResult {
   int exitCode = -1;                      // -1: ended by a signal
   std::vector<std::string> messageBoxes;  // "title<TAB>text<TAB>style", one per box
   std::vector<std::string> journal;       // "<entry point> <library path>", one per call
+  std::string standardError;
+};
+
+struct RunOptions {
+  bool messageBoxLog = true;  // false: boxes are left to the program on the off-screen platform
 };
 
 class InstallerRun : public ::testing::Test {
@@ -28,8 +33,9 @@ class InstallerRun : public ::testing::Test {
                                       const std::string& name = "archive");
   // A copy of the build's deliverable (the installer with the shipped libraries).
   std::filesystem::path deliverable();
-  // Runs the program with this machine's environment and waits for it to end.
-  RunResult run(const std::filesystem::path& program);
+  // Runs the program with this machine's environment and waits for it to end. A program still
+  // running after a generous limit is killed and the test fails, so a hang never outlives it.
+  RunResult run(const std::filesystem::path& program, RunOptions options = {});
 
   std::filesystem::path root_;           // everything of this test, removed afterwards
   std::filesystem::path windowsFolder_;  // W
