@@ -9,8 +9,8 @@ build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$build"
 
-echo "Built in $build (programs, loadable libraries, static libraries):"
-find "$build" -path "$build/CMakeFiles" -prune -o -type f \( -perm -u+x -o -name '*.dll' -o -name '*.a' \) \
+echo "Built in $build (programs and loadable libraries):"
+find "$build" -path "$build/CMakeFiles" -prune -o -type f \( -perm -u+x -o -name '*.dll' \) \
   -not -name '*.sh' -printf '  %P\n' | sort
 
 installer="$build/installer/archive"
