@@ -111,7 +111,7 @@ struct RoundTrip {
   std::function<Status(IAudioFile2&)> setFormat;
   const char* formatString;
   // Frames the decoded output may hold beyond the frames written: none, except for WMA, whose
-  // last codec frame is padded and whose encoder adds its delay (2048 frames each at 44.1 kHz).
+  // last codec frame (2048 frames at 44.1 kHz) is padded.
   std::int64_t extraFrames;
 };
 
@@ -136,7 +136,7 @@ TEST_F(AudioFile2Test, JobWritesTheCutInEachFormat) {
        [](IAudioFile2& f) { return f.SetFormatOggVorbis(44100, STEREO, 128, 0, 0, -1); },
        "OGG Vorbis 128 kbps, 44 kHz, stereo", 0},
       {"wma", ".wma", [](IAudioFile2& f) { return f.SetFormatWMA(41); },
-       "WMA 128 kbps, 44 kHz, stereo", 2 * 2048},
+       "WMA 128 kbps, 44 kHz, stereo", 2047},
   };
   for (const RoundTrip& trip : trips) {
     SCOPED_TRACE(trip.name);

@@ -92,6 +92,25 @@ TEST(WmaWriter, ConvertsTheArrayFormatAndCarriesTags) {
   EXPECT_FALSE(library->readTags(folder / "missing.wma"));
 }
 
+// Decoders give whole codec frames (2048 at 44.1 kHz): the output holds every frame written and
+// less than one codec frame of padding, for lengths around and far from a frame's end.
+TEST(WmaWriter, DecodesToTheFramesWrittenAndLessThanOneCodecFrameMore) {
+  const auto library = loadLibrary();
+  ASSERT_NE(library, nullptr);
+  TemporaryFolder folder;
+  for (const std::int64_t frames : {1, 2047, 2048, 2049, 4096, 88200, 100000}) {
+    const auto samples = testsupport::sine(frames, 2, 44100);
+    const auto target = folder / ("cut" + std::to_string(frames) + ".wma");
+    auto writer = createWriter(target, wmaOutputFormat(*library, 41), {44100, 2}, library);
+    ASSERT_NE(writer, nullptr);
+    ASSERT_TRUE(writer->write(samples.data(), frames));
+    ASSERT_TRUE(writer->close());
+    const std::int64_t decoded = testsupport::decodedFrames(target, 2);
+    EXPECT_GE(decoded, frames) << frames;
+    EXPECT_LT(decoded, frames + 2048) << frames;
+  }
+}
+
 // The encoder's first frame only primes its transform and decoders drop it; the audio must still
 // start where it was written instead of one codec frame early.
 TEST(WmaWriter, KeepsTheAudioInItsPlace) {
