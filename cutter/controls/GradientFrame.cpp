@@ -147,7 +147,11 @@ void GradientFrame::setIconResID(const winport::ui::PropertyValue& value)
 void GradientFrame::DrawGradient(DeviceContext& hDC, std::int32_t lWidth, std::int32_t lHeight, Colour lCol1,
                                  Colour lCol2, float zAngle)
 {
-    for (const GradientLine& line : planGradient(lWidth, lHeight, lCol1, lCol2, zAngle)) {
+    const GradientPlan plan(lWidth, lHeight, lCol1, lCol2, zAngle);
+    // Lines wholly beyond the context would draw no pixel: they are left out.
+    const std::int64_t reaching = plan.linesReaching(hDC.width(), hDC.height());
+    for (std::int32_t k = 0; k < reaching; ++k) {
+        const GradientLine line = plan.line(k);
         const winport::gdi::Pen previous = hDC.selectObject(winport::gdi::Pen::solid(line.colour));
         hDC.moveTo({line.x1, line.y1});
         hDC.lineTo({line.x2, line.y2});

@@ -114,13 +114,32 @@ TEST(GradientAngle, FullTurnsDrawAsZeroAndHalfDegreesAsTheirEvenNeighbour)
     EXPECT_NE(drawn(44.5f), drawn(45));
 }
 
+// Lines that cannot reach the surface are left out: a small surface shows exactly what the same
+// corner of a large one shows, at every kind of angle.
+TEST(GradientExtent, SmallSurfaceShowsTheCornerOfTheWholeGradient)
+{
+    for (float angle : {0.0f, 30.0f, 45.0f, 100.0f, 160.0f, 200.0f, 250.0f, 300.0f, 340.0f}) {
+        GradientCanvas small(6, 4);
+        small.draw(12, 9, angle);
+        GradientCanvas large(60, 60);
+        large.draw(12, 9, angle);
+        large.image = large.image.copy(0, 0, 6, 4);
+        EXPECT_EQ(small.pixels(), large.pixels()) << angle;
+    }
+}
+
 TEST(GradientColours, TableEndsAtBothColoursAndRoundsHalvesToEven)
 {
     // 127.5 rounds to the even 128; only the three low bytes of a colour count.
-    EXPECT_EQ(gradientColourTable(kBlack, kRed, 2), (std::vector<Colour>{0x000000, 0x000080, 0x0000FF}));
-    EXPECT_EQ(gradientColourTable(0xFFFFFFFF, 0x12000000, 2),
-              (std::vector<Colour>{0xFFFFFF, 0x808080, 0x000000}));
-    EXPECT_EQ(gradientColourTable(0x123456, 0xABCDEF, 0), (std::vector<Colour>{0x123456}));
+    const auto table = [](Colour col1, Colour col2, int n) {
+        std::vector<Colour> entries;
+        for (int i = 0; i <= n; ++i)
+            entries.push_back(gradientColour(col1, col2, i, n));
+        return entries;
+    };
+    EXPECT_EQ(table(kBlack, kRed, 2), (std::vector<Colour>{0x000000, 0x000080, 0x0000FF}));
+    EXPECT_EQ(table(0xFFFFFFFF, 0x12000000, 2), (std::vector<Colour>{0xFFFFFF, 0x808080, 0x000000}));
+    EXPECT_EQ(table(0x123456, 0xABCDEF, 0), (std::vector<Colour>{0x123456}));
 }
 
 TEST(GradientColours, ThreeRowsFromBlackToRed)

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -31,7 +32,7 @@ constexpr int kHeight = 90;
 // the second colour on top.
 Colour rowColour(Colour light, Colour dark, int h, int y)
 {
-    return gradientColourTable(light, dark, h - 1)[static_cast<std::size_t>(h - 1 - y)];
+    return gradientColour(light, dark, h - 1 - y, h - 1);
 }
 
 struct Frame {
@@ -164,6 +165,14 @@ TEST(GradientFramePicture, OnePixelHeaderDrawsOneRowInTheFirstColour)
     EXPECT_EQ(f.at(0, 0), f.frame.HeaderLightColor());
     f.expectPicture(1);
     EXPECT_EQ(f.at(kWidth / 2, 1), f.body(1));
+}
+
+TEST(GradientFramePicture, HeaderFarTallerThanTheFrameDrawsOnlyItsVisibleRows)
+{
+    Frame f;
+    f.frame.setHeaderHeight(INT32_MAX); // 2^31 - 1 gradient lines, 90 of them on the frame
+    f.expectPicture(kHeight);
+    EXPECT_TRUE(f.textPixels().empty()); // the caption is centred far below
 }
 
 TEST(GradientFramePicture, CaptionIsDrawnAsCodePageTextUpToItsFirstNul)
