@@ -55,7 +55,6 @@ class ScrollbarInput {
     ScrollbarInput(ScrollbarModel& model, ScrollbarInputHost& host) : model_(model), host_(host) {}
 
     const ScrollbarPartFlags& flags() const { return flags_; }
-    ScrollbarHit PressedPart() const { return PressedPart_; }
 
     // keyState holds the button and modifier flags of the message; all clear means none held.
     void HandleLButtonDown(std::uint32_t keyState, Point position);
