@@ -40,21 +40,23 @@ class ExtractionRun {
 
   // False when the archive ends inside the entry; extraction cannot go on after that.
   bool extract(const EntryRecord& record) {
-    const auto relative = targetPath(record.Name);
-    if (!relative) {
+    const auto stored = safeRelativePath(record.Name);
+    if (!stored) {
       ErrorFlag_ = true;
       return passOver(record);
     }
-    if (options_.chkLeave && existingFileIsNewer(*relative, record.FileDate))
+    // The keep-newer rule looks at the name as stored, folder parts included.
+    if (options_.chkLeave && existingFileIsNewer(*stored, record.FileDate))
       return passOver(record);
 
-    if (options_.chkPath && relative->has_parent_path()) {
-      winport::machine::createFolderPath(ExtractTo_, relative->parent_path());
+    const fs::path relative = options_.chkPath ? *stored : stored->filename();
+    if (relative.has_parent_path()) {
+      winport::machine::createFolderPath(ExtractTo_, relative.parent_path());
     }
-    auto target = StagedFile::create(ExtractTo_, *relative);
+    auto target = StagedFile::create(ExtractTo_, relative);
 
     progress_.lblOperation.setCaption(QString::fromUtf8("استخراج ") +
-                                      QString::fromStdString(relative->filename().string()) +
+                                      QString::fromStdString(relative.filename().string()) +
                                       QStringLiteral("..."));
     winport::ui::doEvents();
     ErrorFlag_ = false;
@@ -62,13 +64,6 @@ class ExtractionRun {
   }
 
  private:
-  // The entry's place below the destination: its folder parts kept when chkPath is checked.
-  std::optional<fs::path> targetPath(const std::string& name) const {
-    auto relative = safeRelativePath(name);
-    if (relative && !options_.chkPath) return relative->filename();
-    return relative;
-  }
-
   bool existingFileIsNewer(const fs::path& relative, double FileDate) const {
     std::error_code error;
     const auto modified = fs::last_write_time(ExtractTo_ / relative, error);

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
+#include "GuiTestSupport.h"
 #include "installer/frmProgress.h"
 
 namespace installer {
@@ -11,23 +10,9 @@ namespace {
 
 class frmProgressTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "installer_tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) static QApplication application(argc, argv);
-  }
+  static void SetUpTestSuite() { test::ensureApplication(); }
 
-  // How many columns from the left are blue from top to bottom.
-  int blueColumns() const {
-    const QImage& surface = progress.picBack.surface();
-    int columns = 0;
-    while (columns < surface.width() && surface.pixel(columns, 0) == qRgb(0, 0, 255) &&
-           surface.pixel(columns, surface.height() - 1) == qRgb(0, 0, 255)) {
-      ++columns;
-    }
-    return columns;
-  }
+  int blueColumns() const { return test::blueColumns(progress); }
 
   frmProgress progress;
 };

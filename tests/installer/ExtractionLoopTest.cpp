@@ -1,0 +1,99 @@
+// The extraction loop in process, with a progress window to read back: what the strip is fed and
+// the keep-newer rule, which the installer's run never switches on.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "GuiTestSupport.h"
+#include "InstallerRun.h"
+#include "installer/ExtractionLoop.h"
+
+namespace installer::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExtractionLoop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+
+  // A Windows folder holding the compression library, and an empty destination.
+  ExtractionLoop() {
+    std::string pattern = (fs::temp_directory_path() / "extraction-test-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+    destination_ = root_ / "system32";
+    fs::create_directories(root_ / "W" / "System");
+    fs::copy_file(INSTALLER_ZLIB_FILE, root_ / "W" / "System" / "zcodec.dll");
+    ::setenv("windir", (root_ / "W").c_str(), 1);
+    fs::create_directories(destination_);
+  }
+  ~ExtractionLoop() override {
+    ::unsetenv("windir");
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  // Extracts every entry (all selected) into destination_; returns ErrorFlag.
+  bool extract(const TestArchive& archive, ExtractionOptions options) {
+    const fs::path file = root_ / "program";
+    writeFile(file, build(archive, 0));
+    auto stream = ArchiveStream::open(file);
+    if (!stream) throw std::runtime_error("the test archive cannot be opened");
+    std::vector<std::int32_t> EntrySizes;
+    ListBox lstFiles;
+    for (const auto& entry : archive.entries) {
+      EntrySizes.push_back(entry.OriginalSize);
+      lstFiles.push_back({entry.Name, true});
+    }
+    return extractEntries(*stream, EntrySizes, lstFiles, destination_, options, progress_);
+  }
+
+  fs::path root_;
+  fs::path destination_;
+  frmProgress progress_;
+};
+
+TestArchive archiveOf(std::vector<TestEntry> entries) {
+  return TestArchive{"", "", std::move(entries), {}, {}, {}};
+}
+
+// Each chunk reports the bytes of the entries before it plus the 1-based position after its own
+// bytes, so the run's last report is one past the total and draws nothing: two entries of two
+// 500-byte chunks report 501, 1001, 1501 and 2001 of 2000, and the strip ends at 1501/2000.
+TEST_F(ExtractionLoop, TheStripStopsShortByTheLastChunksShare) {
+  progress_.Show();
+  const std::string half(500, 'h');
+  const bool ErrorFlag = extract(
+      archiveOf({entryOf("a.dll", half + half, 500), entryOf("b.dll", half + half, 500)}), {});
+  EXPECT_FALSE(ErrorFlag);
+  ASSERT_EQ(progress_.picBack.width(), 409);
+  EXPECT_EQ(blueColumns(progress_), 307);  // 1501 / 2000 × 409 = 306.95
+  EXPECT_EQ(readFile(destination_ / "b.dll"), half + half);
+}
+
+// With the rule on, an existing file later than the entry's date is kept and the entry passed
+// over; the file looked at is the name as stored, folder part included, even when the folder
+// parts are not kept.
+TEST_F(ExtractionLoop, TheKeepNewerRuleLooksAtTheStoredName) {
+  fs::create_directories(destination_ / "sub");
+  writeFile(destination_ / "sub" / "newer.dll", "installed later");
+  writeFile(destination_ / "older.dll", "installed long ago");
+  const auto now = fs::last_write_time(destination_ / "older.dll");
+  fs::last_write_time(destination_ / "older.dll", now - std::chrono::hours(24 * 365 * 40));
+
+  const bool ErrorFlag = extract(
+      archiveOf({entryOf("sub\\newer.dll", "from the archive"),
+                 entryOf("sub\\older.dll", "from the archive"),
+                 entryOf("older.dll", "from the archive")}),
+      {.chkPath = false, .chkLeave = true});
+
+  EXPECT_FALSE(ErrorFlag);
+  EXPECT_EQ(readFile(destination_ / "sub" / "newer.dll"), "installed later");
+  EXPECT_FALSE(fs::exists(destination_ / "newer.dll"));
+  EXPECT_EQ(readFile(destination_ / "older.dll"), "from the archive");
+}
+
+}  // namespace
+}  // namespace installer::test
