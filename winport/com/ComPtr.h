@@ -9,12 +9,6 @@ template <class T>
 class ComPtr {
  public:
   ComPtr() = default;
-  // Takes over a reference the caller already owns.
-  static ComPtr attach(T* object) {
-    ComPtr result;
-    result.object_ = object;
-    return result;
-  }
   ComPtr(const ComPtr& other) : object_(other.object_) {
     if (object_ != nullptr) object_->AddRef();
   }

@@ -89,7 +89,6 @@ class PictureBox : public SurfaceWidget {
  public:
   explicit PictureBox(QWidget* parent = nullptr) : SurfaceWidget(parent) { setBorder(true); }
   void setBorder(bool on);
-  bool hasBorder() const { return border_; }
   int borderWidth() const { return border_ ? 2 : 0; }
   gdi::OleColour foreColour() const { return foreColour_; }  // the drawing colour
   void setForeColour(gdi::OleColour colour) { foreColour_ = colour; }

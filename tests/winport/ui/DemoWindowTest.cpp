@@ -58,7 +58,10 @@ TEST_F(DemoWindowTest, LoadsControlsFromTheDefinitionAndRendersOffscreen) {
 
 TEST_F(DemoWindowTest, SavingWritesTheControlsBagsBack) {
   Window window(loadWindowDefinition(QStringLiteral(":/windows/demo.json")));
-  window.control<RecordingControl>(QStringLiteral("Slider"))->count = 9;
+  auto* control = window.control<RecordingControl>(QStringLiteral("Slider"));
+  control->count = 9;
+  control->propertyChanged(QStringLiteral("Count"));  // the window hears that a saved property changed
+  EXPECT_EQ(window.changedProperties(), (std::vector<QString>{QStringLiteral("Count")}));
   const WindowDefinition saved = window.save();
   const QByteArray json = serialiseWindowDefinition(saved);
   const WindowDefinition reloaded = parseWindowDefinition(json);
