@@ -84,7 +84,8 @@ void writeExecutable(const fs::path& output, const std::vector<std::byte>& image
               static_cast<std::streamsize>(image.size()));
     out.write(reinterpret_cast<const char*>(archive.data()),
               static_cast<std::streamsize>(archive.size()));
-    if (!out.flush()) throw tools::PackError("cannot write " + partial.string());
+    out.close();
+    if (!out) throw tools::PackError("cannot write " + partial.string());
   }
   fs::permissions(partial, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec);

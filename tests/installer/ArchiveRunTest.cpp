@@ -31,10 +31,6 @@ std::string patterned(std::size_t size, unsigned seed = 1) {
   return bytes;
 }
 
-TestArchive archiveOf(std::vector<TestEntry> entries) {
-  return TestArchive{"", "", std::move(entries), {}, {}, {}};
-}
-
 class ArchiveRun : public InstallerRun {
  protected:
   RunResult runWith(const TestArchive& archive) { return run(installerWith(archive)); }

@@ -55,10 +55,6 @@ class ExtractionLoop : public ::testing::Test {
   frmProgress progress_;
 };
 
-TestArchive archiveOf(std::vector<TestEntry> entries) {
-  return TestArchive{"", "", std::move(entries), {}, {}, {}};
-}
-
 // Each chunk reports the bytes of the entries before it plus the 1-based position after its own
 // bytes, so the run's last report is one past the total and draws nothing: two entries of two
 // 500-byte chunks report 501, 1001, 1501 and 2001 of 2000, and the strip ends at 1501/2000.

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "InstallerRun.h"
-#include "installer/mdlRegUnreg.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
 
@@ -29,13 +28,19 @@ ino_t inodeOf(const fs::path& path) {
   return status.st_ino;
 }
 
+// The order in which the installer registers libraries of the system folder; auxlib1 and auxlib2
+// are not in the archive and are registered only when already there.
+constexpr const char* kRegistrationOrder[] = {
+    "auxlib3.dll",    "auxlib4.dll",    "auxlib1.dll",    "auxlib5.dll",   "auxlib6.dll",
+    "auxlib2.dll",    "enginefile.dll", "enginereal.dll", "engineinfo.dll", "enginewma.dll"};
+
 class ShippedArchive : public InstallerRun {
  protected:
   // "DllRegisterServer <path>" for each library of the registration list that lies in the system
   // folder, in the list's order.
   std::vector<std::string> expectedJournal() const {
     std::vector<std::string> journal;
-    for (const auto name : RegistrationList) {
+    for (const auto* name : kRegistrationOrder) {
       if (fs::exists(systemFolder_ / name))
         journal.push_back("DllRegisterServer " + (systemFolder_ / name).string());
     }
@@ -66,7 +71,7 @@ class ShippedArchive : public InstallerRun {
 TEST_F(ShippedArchive, InstallsAndRegistersEveryLibraryAndRunsAgainTheSameWay) {
   // Libraries of an earlier installation that the archive does not carry.
   const auto files = shippedFiles();
-  ASSERT_GE(files.size(), 2u);
+  ASSERT_EQ(files.size(), 8u);
   fs::copy_file(files[0], systemFolder_ / "auxlib1.dll");
   fs::copy_file(files[1], systemFolder_ / "auxlib2.dll");
   const fs::path program = deliverable();
@@ -76,9 +81,7 @@ TEST_F(ShippedArchive, InstallsAndRegistersEveryLibraryAndRunsAgainTheSameWay) {
   EXPECT_TRUE(first.messageBoxes.empty());
   expectShippedFilesInstalled();
   EXPECT_EQ(first.journal, expectedJournal());
-  if (files.size() == 8) {
-    EXPECT_EQ(first.journal.size(), 10u);
-  }
+  EXPECT_EQ(first.journal.size(), 10u);
 
   // The engine's three class libraries have their classes registered to their system-folder
   // files, and a process other than the installer creates them by class id.

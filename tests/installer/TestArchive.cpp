@@ -46,6 +46,10 @@ TestEntry entryOf(std::string Name, std::string_view contents, std::size_t chunk
   return entry;
 }
 
+TestArchive archiveOf(std::vector<TestEntry> entries) {
+  return TestArchive{"", "", std::move(entries), {}, {}, {}};
+}
+
 std::string build(const TestArchive& archive, std::size_t imageSize) {
   std::string out;
   append<std::uint8_t>(out, static_cast<std::uint8_t>(archive.Title.size()));

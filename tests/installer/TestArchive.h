@@ -43,6 +43,9 @@ struct TestArchive {
   std::optional<std::int32_t> ArchiveStart;   // default: right after the program image
 };
 
+// An archive of these entries, with no title and no comment.
+TestArchive archiveOf(std::vector<TestEntry> entries);
+
 // The archive and its trailer, to be appended to a program image of imageSize bytes.
 std::string build(const TestArchive& archive, std::size_t imageSize);
 
