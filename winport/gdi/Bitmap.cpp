@@ -4,6 +4,8 @@
 #include "winport/gdi/detail/BitmapStore.h"
 
 #include <algorithm>
+#include <limits>
+#include <new>
 
 namespace winport::gdi {
 
@@ -46,14 +48,20 @@ std::shared_ptr<detail::BitmapStore> makeStore(BitmapFormat format, int width, i
   return store;
 }
 
+// Null when the pixels cannot be had: more than the 2 GiB a colour bitmap (a QImage) may hold,
+// or no memory left. Creating a bitmap fails then; it does not throw.
 std::shared_ptr<detail::BitmapStore> makeByteStore(BitmapFormat format, int width, int height,
                                                    int bitsPerPixel) {
-  auto store = makeStore(format, width, height);
-  store->bytesPerRow = DibLayout{width, height, bitsPerPixel}.bytesPerRow();
-  store->bytes.assign(static_cast<std::size_t>(store->bytesPerRow) *
-                          static_cast<std::size_t>(height),
-                      0);
-  return store;
+  const std::ptrdiff_t bytesPerRow = DibLayout{width, height, bitsPerPixel}.bytesPerRow();
+  if (bytesPerRow > std::numeric_limits<int>::max() / height) return nullptr;
+  try {
+    auto store = makeStore(format, width, height);
+    store->bytesPerRow = bytesPerRow;
+    store->bytes.assign(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height), 0);
+    return store;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 bool validSize(int width, int height) { return width > 0 && height > 0; }
@@ -71,14 +79,15 @@ Bitmap Bitmap::createColour(int width, int height) {
 
 Bitmap Bitmap::createMonochrome(int width, int height) {
   if (!validSize(width, height)) return {};
-  return Bitmap(makeByteStore(BitmapFormat::Monochrome, width, height, 1));
+  auto store = makeByteStore(BitmapFormat::Monochrome, width, height, 1);
+  return store ? Bitmap(std::move(store)) : Bitmap();
 }
 
 Bitmap Bitmap::createMonochrome(int width, int height, std::span<const std::uint8_t> rows) {
   Bitmap bitmap = createMonochrome(width, height);
   if (bitmap.isNull()) return bitmap;
-  const std::size_t sourceRow = static_cast<std::size_t>((width + 15) / 16 * 2);
-  const std::size_t copied = static_cast<std::size_t>((width + 7) / 8);
+  const std::size_t sourceRow = (static_cast<std::size_t>(width) + 15) / 16 * 2;
+  const std::size_t copied = (static_cast<std::size_t>(width) + 7) / 8;
   auto& store = *bitmap.store_;
   for (int y = 0; y < height; ++y) {
     const std::size_t from = sourceRow * static_cast<std::size_t>(y);
@@ -97,7 +106,8 @@ Bitmap Bitmap::createCompatible(const DeviceContext& dc, int width, int height) 
 Bitmap Bitmap::createDibSection(int width, int height, int bitsPerPixel) {
   if (!validSize(width, height) || (bitsPerPixel != 24 && bitsPerPixel != 32)) return {};
   const auto format = bitsPerPixel == 24 ? BitmapFormat::Dib24 : BitmapFormat::Dib32;
-  return Bitmap(makeByteStore(format, width, height, bitsPerPixel));
+  auto store = makeByteStore(format, width, height, bitsPerPixel);
+  return store ? Bitmap(std::move(store)) : Bitmap();
 }
 
 Bitmap Bitmap::fromImage(const QImage& image) {

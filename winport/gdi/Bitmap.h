@@ -29,7 +29,10 @@ struct DibLayout {
   int width = 0;
   int height = 0;  // positive: bottom-up rows
   int bitsPerPixel = 24;  // 24 or 32
-  int bytesPerRow() const { return ((width * bitsPerPixel + 31) / 32) * 4; }
+  // In 64 bits: a wide enough bitmap overflows an int here.
+  std::ptrdiff_t bytesPerRow() const {
+    return ((static_cast<std::ptrdiff_t>(width) * bitsPerPixel + 31) / 32) * 4;
+  }
   std::size_t byteCount() const {
     return static_cast<std::size_t>(bytesPerRow()) * static_cast<std::size_t>(height);
   }

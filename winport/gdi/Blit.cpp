@@ -72,7 +72,9 @@ bool DeviceContext::setDIBitsToDevice(Point at, const DibLayout& layout,
                                       std::span<const std::uint8_t> bits) {
   if (layout.width <= 0 || layout.height <= 0) return false;
   if (layout.bitsPerPixel != 24 && layout.bitsPerPixel != 32) return false;
-  if (bits.size() < layout.byteCount()) return false;
+  // Compared row by row: the byte count of an absurd layout would not fit in a size_t.
+  if (static_cast<std::size_t>(layout.bytesPerRow()) > bits.size() / static_cast<std::size_t>(layout.height))
+    return false;
   const Surface to = surface();
   if (to.isNull()) return false;
   const int bytesPerPixel = layout.bitsPerPixel / 8;

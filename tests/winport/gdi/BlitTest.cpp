@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace winport::gdi {
 namespace {
 
@@ -61,6 +63,10 @@ TEST(Bitmap, ZeroSizeFailsAndCannotBeSelected) {
   EXPECT_TRUE(Bitmap::createMonochrome(3, 0).isNull());
   EXPECT_TRUE(Bitmap::createDibSection(0, 0, 24).isNull());
   EXPECT_TRUE(Bitmap::createDibSection(2, 2, 16).isNull());
+  // More bytes than memory can address: refused before anything is allocated.
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  EXPECT_TRUE(Bitmap::createDibSection(kHuge, kHuge, 32).isNull());
+  EXPECT_TRUE(Bitmap::createMonochrome(kHuge, kHuge).isNull());
   DeviceContext memory = DeviceContext::createMemory();
   EXPECT_TRUE(memory.selectObject(Bitmap::createColour(-1, 5)).isNull());
   EXPECT_EQ(memory.width(), 1);
@@ -85,6 +91,9 @@ TEST(Dib, TwentyFourBitPixelsAreBottomUpWithPaddedRows) {
   EXPECT_EQ(memory.getPixel({1, 1}), rgb(0, 255, 0));
   EXPECT_EQ(bitmap.readDib24(), bits);
   EXPECT_FALSE(memory.setDIBitsToDevice({0, 0}, layout, std::span(bits).first(10)));
+  // A layout whose byte count overflows is refused, not read past the bytes given.
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  EXPECT_FALSE(memory.setDIBitsToDevice({0, 0}, DibLayout{kHuge, kHuge, 32}, bits));
 }
 
 TEST(Dib, SectionBytesAreTheDrawnPixels) {
