@@ -5,16 +5,17 @@
 namespace winport::gdi {
 namespace {
 
-// One ring of an edge: the top-left colour takes the top row and the left column, the
-// bottom-right colour the bottom row and the right column including the top-right and
-// bottom-left corners, so those two corners show the darker colour as classic buttons do.
+// One ring of an edge: each side is a full row or column of r. The top and left sides go down
+// first in the top-left colour, then the bottom and right sides in the bottom-right colour, so
+// where both are drawn the top-right and bottom-left corners show the darker colour, as classic
+// buttons do; a top side without a right side keeps its last pixel light.
 // Returns the rectangle left inside the sides that were drawn.
 Rect drawRing(DeviceContext& dc, const Rect& r, BorderFlags sides, SystemColour topLeft,
               SystemColour bottomRight) {
   const Brush light = Brush::system(topLeft);
   const Brush dark = Brush::system(bottomRight);
-  if (sides & BorderFlag::Top) dc.fillRect({r.left, r.top, r.right - 1, r.top + 1}, light);
-  if (sides & BorderFlag::Left) dc.fillRect({r.left, r.top, r.left + 1, r.bottom - 1}, light);
+  if (sides & BorderFlag::Top) dc.fillRect({r.left, r.top, r.right, r.top + 1}, light);
+  if (sides & BorderFlag::Left) dc.fillRect({r.left, r.top, r.left + 1, r.bottom}, light);
   if (sides & BorderFlag::Right) dc.fillRect({r.right - 1, r.top, r.right, r.bottom}, dark);
   if (sides & BorderFlag::Bottom) dc.fillRect({r.left, r.bottom - 1, r.right, r.bottom}, dark);
   Rect inside = r;

@@ -54,8 +54,12 @@ TEST(DrawEdge, DrawsOnlyTheNamedSidesAndTheMiddleOnRequest) {
   Canvas canvas(6, 6);
   drawEdge(canvas.dc, {0, 0, 6, 6}, EdgeFlag::RaisedOuter, BorderFlag::Left | BorderFlag::Middle);
   EXPECT_EQ(canvas.at(0, 3), light);
+  EXPECT_EQ(canvas.at(0, 5), light);  // no bottom side to darken the corner
   EXPECT_EQ(canvas.at(5, 3), face);
   EXPECT_EQ(canvas.at(3, 0), face);
+  drawEdge(canvas.dc, {0, 0, 6, 6}, EdgeFlag::RaisedOuter, BorderFlag::Top | BorderFlag::Bottom);
+  EXPECT_EQ(canvas.at(5, 0), light);  // the top side runs to the right edge
+  EXPECT_EQ(canvas.at(0, 5), darkShadow);
   EXPECT_FALSE(drawEdge(canvas.dc, {2, 2, 2, 5}, edgeRaised, borderRect));
 }
 
