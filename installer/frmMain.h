@@ -26,8 +26,9 @@ class frmMain {
   static std::filesystem::path GetSystemPath();
 
  private:
-  // Writes W/System/zcodec.dll from the program's resource "CUSTOM" 2 unless something is already
-  // there. A library that cannot be placed is reported and ends the program with status 1.
+  // Writes W/System/zcodec.dll from the program's resource "CUSTOM" 2 unless a file (of any size)
+  // is already there. A library that cannot be placed is reported and ends the program with
+  // status 1.
   void WriteCompressionLibrary();
   // Lists the archive's entries into lstFiles (all selected) and EntrySizes, showing a non-empty
   // comment first. An archive without entries is reported and ends the program.
