@@ -1,9 +1,10 @@
 #include "winport/ui/TimerClock.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <utility>
+#include <vector>
 
 namespace winport::ui {
 namespace {
@@ -16,11 +17,11 @@ class RealTimerClock final : public TimerClock {
     timer->setInterval(std::max<std::chrono::milliseconds>(period, std::chrono::milliseconds(1)));
     const Token token = next_++;
     QObject::connect(timer.get(), &QTimer::timeout, [this, token, tick = std::move(tick)] {
-      // A tick may run a nested event loop (a modal box) in which other timers tick; the outer
-      // one is still firing when they are done.
-      const Token outer = std::exchange(firing_, token);
+      // A tick may run a nested event loop (a modal box) in which other timers tick: every
+      // timer on the way down is still in its emission.
+      firing_.push_back(token);
       tick();
-      firing_ = outer;
+      firing_.pop_back();
     });
     timer->start();
     timers_.emplace(token, std::move(timer));
@@ -30,14 +31,16 @@ class RealTimerClock final : public TimerClock {
     const auto found = timers_.find(token);
     if (found == timers_.end()) return;
     found->second->stop();
-    // A tick may stop its own timer: that one goes once its emission is over.
-    if (token == firing_) found->second.release()->deleteLater();
+    // A tick may stop its own timer, or a nested tick an outer one: a timer still in its
+    // emission goes once that is over.
+    if (std::find(firing_.begin(), firing_.end(), token) != firing_.end())
+      found->second.release()->deleteLater();
     timers_.erase(found);
   }
 
  private:
   Token next_ = 1;
-  Token firing_ = 0;
+  std::vector<Token> firing_;  // the timers whose ticks run now, innermost last
   std::map<Token, std::unique_ptr<QTimer>> timers_;
 };
 
