@@ -2,7 +2,6 @@
 
 #include "installer/ArchiveRecords.h"
 #include "installer/EntryName.h"
-#include "installer/InstallerMessageBox.h"
 #include "installer/frmMain.h"
 #include "winport/machine/AnsiCodePage.h"
 #include "winport/machine/Program.h"
@@ -42,7 +41,7 @@ void frmMain::ReadArchiveDirectory() {
     if (const auto header = readArchiveHeader(*ArchiveFile)) {
       ArchiveTitle = header->Title;
       if (!header->Comment.empty()) {
-        showMessageBox(
+        winport::ui::messageBox(
             QString::fromStdString(winport::machine::ansiToUtf8(header->Comment)),
             winport::ui::mbstyle::Ok, QString::fromUtf8("تعليق الأرشيف"));
       }
@@ -54,7 +53,7 @@ void frmMain::ReadArchiveDirectory() {
   }
 
   if (lstFiles.empty()) {
-    showMessageBox(QString::fromUtf8("لا توجد ملفات"), winport::ui::mbstyle::Ok,
+    winport::ui::messageBox(QString::fromUtf8("لا توجد ملفات"), winport::ui::mbstyle::Ok,
                    QString::fromUtf8(kProgramTitle));
     CloseAndExit();
   }

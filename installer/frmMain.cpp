@@ -5,7 +5,6 @@
 #include <string>
 
 #include "installer/ExtractionLoop.h"
-#include "installer/InstallerMessageBox.h"
 #include "installer/frmProgress.h"
 #include "installer/mdlRegUnreg.h"
 #include "winport/kernel/Resources.h"
@@ -24,7 +23,7 @@ namespace fs = std::filesystem;
 constexpr int kCompressionLibraryResourceId = 2;
 
 void reportFailure(const QString& text) {
-  showMessageBox(text, winport::ui::mbstyle::Ok | winport::ui::mbstyle::IconStop,
+  winport::ui::messageBox(text, winport::ui::mbstyle::Ok | winport::ui::mbstyle::IconStop,
                  QString::fromUtf8(kProgramTitle));
 }
 

@@ -3,8 +3,11 @@
 #include "winport/ui/HostedControl.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <cstdio>
 
 namespace winport::ui {
 namespace {
@@ -50,6 +53,12 @@ std::vector<ButtonChoice> buttonsOf(int style) {
   }
 }
 
+// Platforms that draw into memory only: nobody sees a box there, let alone answers it.
+bool nobodyCanAnswer() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
 }  // namespace
 
 QString messageBoxLogLine(const QString& title, const QString& text, int style) {
@@ -63,6 +72,13 @@ int messageBox(const QString& text, int style, const QString& title, QWidget* ow
   if (!logPath.isEmpty()) {
     appendToLog(logPath, messageBoxLogLine(title, text, style));
     return mbresult::Ok;
+  }
+  if (nobodyCanAnswer()) {
+    // An unattended run must not wait for ever on a box nobody can see; its words still reach
+    // whoever reads the program's output.
+    std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), text.toUtf8().constData());
+    std::fflush(stderr);
+    return buttonsOf(style).front().result;
   }
   QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);

@@ -3,6 +3,8 @@
 // plain text. Opening one cancels the press of any control first, as a modal box does. With
 // WINPORT_MSGBOX_LOG set, nothing is shown: one UTF-8 line "title<TAB>text<TAB>style" is appended
 // to that file (TAB, CR and LF in the texts written as \t, \r and \n) and the answer is OK.
+// On a platform that shows nothing (offscreen, minimal) the box's "title: text" goes to the
+// standard error stream and the answer is its first button's.
 
 #include <QString>
 #include <QWidget>

@@ -36,6 +36,12 @@ TEST_F(SeamTest, MessageBoxAppendsOneEscapedLineAndAnswersOk) {
                                              "a\\tb\tلا يوجد\t36\n"));
 }
 
+TEST_F(SeamTest, WithoutTheLogABoxNobodyCanSeeAnswersWithItsFirstButtonAtOnce) {
+  // The tests draw offscreen: a box that waited for a click here would never return.
+  EXPECT_EQ(messageBox(QStringLiteral("Replace?"), mbstyle::YesNo, QStringLiteral(" ")), mbresult::Yes);
+  EXPECT_EQ(messageBox(QStringLiteral("Error"), mbstyle::IconStop, QStringLiteral(" ")), mbresult::Ok);
+}
+
 TEST_F(SeamTest, ShellOpenIsLoggedInsteadOfRun) {
   qputenv("WINPORT_SHELL_LOG", logPath().toLocal8Bit());
   EXPECT_TRUE(shellOpen(QStringLiteral("/opt/cutter\\help.chm")));
