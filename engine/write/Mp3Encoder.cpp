@@ -1,6 +1,8 @@
 // MPEG audio layer III through LAME, constant or variable bit rate. The first frame of the file is
 // LAME's tag frame (Xing "Info" for CBR, "Xing" for VBR); it is rewritten at finish() with the
-// final frame count, encoder delay and padding, so players know the exact length.
+// final frame count, encoder delay and padding, so players know the exact length. A constant rate
+// whose frames are too small to hold the tag (the lowest rates of each MPEG version) gets none:
+// LAME then reserves no frame for it, and the file is complete without it.
 
 #include <lame/lame.h>
 
@@ -53,7 +55,8 @@ class Mp3Encoder final : public Encoder {
     }
     std::vector<unsigned char> tag(outputBytesFor(0));
     const std::size_t tagBytes = lame_get_lametag_frame(lame_.get(), tag.data(), tag.size());
-    if (tagBytes == 0 || tagBytes > tag.size()) return false;
+    if (tagBytes > tag.size()) return false;
+    if (tagBytes == 0) return std::fflush(file_) == 0;
     return std::fseek(file_, 0, SEEK_SET) == 0 &&
            std::fwrite(tag.data(), 1, tagBytes, file_) == tagBytes && std::fflush(file_) == 0;
   }

@@ -65,6 +65,36 @@ TEST(MpegAvailability, CountsEveryLegalCombinationOfTheCuttersChoices) {
   EXPECT_EQ(available, 3 * 14 + 3 * 14 + 3 * 8);
 }
 
+// Whatever the check reports available is written and completed, constant and variable rate
+// alike: the smallest frames of each MPEG version are too small to carry LAME's tag frame.
+TEST(MpegAvailability, EveryAvailableChoiceIsWrittenToTheEnd) {
+  testsupport::TemporaryFolder folder;
+  const int rates[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
+  const auto target = folder / "out.mp3";
+  for (const int hertz : rates) {
+    for (const int channels : {1, 2}) {
+      const std::vector<std::int16_t> samples = testsupport::sine(hertz / 4, channels, hertz);
+      for (int kbps = 8; kbps <= 320; kbps += 8) {
+        if (!isMpegFormatAvailable(hertz, kbps, channels)) continue;
+        for (const OutputKind kind : {OutputKind::Mp3Cbr, OutputKind::Mp3Vbr}) {
+          const OutputFormat format{.kind = kind,
+                                    .sampleRate = hertz,
+                                    .channels = channels,
+                                    .kbps = kbps,
+                                    .vbrMaxKbps = kbps};
+          SCOPED_TRACE(formatString(format));
+          std::filesystem::remove(target);
+          auto writer = createWriter(target, format, {hertz, channels}, nullptr);
+          ASSERT_TRUE(writer);
+          EXPECT_TRUE(writer->write(samples.data(), hertz / 4));
+          EXPECT_TRUE(writer->close());
+          EXPECT_TRUE(std::filesystem::exists(target));
+        }
+      }
+    }
+  }
+}
+
 struct OggCase {
   int hertz;
   int channels;
