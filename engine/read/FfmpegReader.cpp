@@ -166,6 +166,18 @@ bool FfmpegReader::convertFrame(std::int16_t* interleaved) {
                      const_cast<const std::uint8_t**>(frame_->extended_data), frames) == frames;
 }
 
+// Converts frame_ into pending_, to be given out from its start; a frame that cannot be
+// converted ends the stream.
+bool FfmpegReader::keepFrame() {
+  pending_.resize(static_cast<std::size_t>(frame_->nb_samples) *
+                  static_cast<std::size_t>(channels_));
+  pendingOffset_ = 0;
+  if (convertFrame(pending_.data())) return true;
+  pending_.clear();
+  ended_ = true;
+  return false;
+}
+
 std::int64_t FfmpegReader::pendingFrames() const {
   return channels_ == 0 ? 0
                         : static_cast<std::int64_t>(pending_.size()) / channels_ - pendingOffset_;
@@ -196,13 +208,7 @@ std::int64_t FfmpegReader::read(std::int16_t* interleaved, std::int64_t frames) 
       done += decoded;
       position_ += decoded;
     } else {
-      pending_.resize(static_cast<std::size_t>(decoded * channels_));
-      pendingOffset_ = 0;
-      if (!convertFrame(pending_.data())) {
-        pending_.clear();
-        ended_ = true;
-        break;
-      }
+      if (!keepFrame()) break;
       done += takePending(destination, frames - done);
     }
   }
@@ -218,13 +224,7 @@ void FfmpegReader::skipTo(std::int64_t target) {
       position_ += decoded;
       continue;
     }
-    pending_.resize(static_cast<std::size_t>(decoded * channels_));
-    pendingOffset_ = 0;
-    if (!convertFrame(pending_.data())) {
-      pending_.clear();
-      ended_ = true;
-      return;
-    }
+    if (!keepFrame()) return;
     takePending(nullptr, target - position_);
   }
 }

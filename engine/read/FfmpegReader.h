@@ -46,6 +46,7 @@ class FfmpegReader final : public AudioReader {
   bool readPacket();
   bool nextFrame();
   bool convertFrame(std::int16_t* interleaved);
+  bool keepFrame();
   std::int64_t pendingFrames() const;
   std::int64_t takePending(std::int16_t* interleaved, std::int64_t frames);
   void skipTo(std::int64_t target);
