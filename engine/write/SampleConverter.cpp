@@ -16,6 +16,10 @@ constexpr std::int64_t kPieceFrames = 1 << 15;
 
 bool isMonoOrStereo(int channels) { return channels == 1 || channels == 2; }
 
+// The highest rate audio files use. The resampler's filter grows with the ratio of the rates:
+// the rate of a damaged header (2 GHz, say) would cost gigabytes and minutes to set up.
+constexpr int kHighestConvertedRate = 768000;
+
 SwrContext* makeResampler(int inputRate, int inputChannels, int outputRate, int outputChannels) {
   AVChannelLayout inputLayout;
   AVChannelLayout outputLayout;
@@ -37,8 +41,8 @@ SwrContext* makeResampler(int inputRate, int inputChannels, int outputRate, int 
 
 std::unique_ptr<SampleConverter> SampleConverter::create(const ArrayFormat& input, int outputRate,
                                                          int outputChannels) {
-  if (input.sampleRate <= 0 || input.channels <= 0 || outputRate <= 0 ||
-      !isMonoOrStereo(outputChannels)) {
+  if (input.sampleRate <= 0 || input.sampleRate > kHighestConvertedRate || input.channels <= 0 ||
+      outputRate <= 0 || outputRate > kHighestConvertedRate || !isMonoOrStereo(outputChannels)) {
     return nullptr;
   }
   const bool mixesItself = isMonoOrStereo(input.channels);

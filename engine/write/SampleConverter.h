@@ -20,7 +20,8 @@ class SampleConverter {
   // Receives converted frames; returns false to stop.
   using Sink = std::function<bool(const std::int16_t* interleaved, std::int64_t frames)>;
 
-  // Null when libswresample refuses the conversion.
+  // Null when libswresample refuses the conversion, or when a rate lies beyond the 768 kHz that
+  // audio files use at most.
   static std::unique_ptr<SampleConverter> create(const ArrayFormat& input, int outputRate,
                                                  int outputChannels);
   ~SampleConverter();

@@ -161,6 +161,10 @@ TEST(AudioWriter, RefusesInvalidFormatsTargetsAndUse) {
       createWriter(folder / "a.mp3", coded(OutputKind::Mp3Cbr, 44100, 2, 144), array, nullptr),
       nullptr);
   EXPECT_EQ(createWriter(folder / "a.wav", pcm(44100, 2, 16), {0, 2}, nullptr), nullptr);
+  // A damaged input's header can claim any rate; converting from 2 GHz would take gigabytes.
+  EXPECT_EQ(createWriter(folder / "a.mp3", coded(OutputKind::Mp3Cbr, 44100, 2, 128),
+                         {2000000000, 2}, nullptr),
+            nullptr);
   EXPECT_EQ(createWriter(folder / "missing" / "a.wav", pcm(44100, 2, 16), array, nullptr), nullptr);
   OutputFormat wma;
   wma.kind = OutputKind::Wma;
