@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 class ExtractionLoop : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { ensureApplication(); }
-
   // A Windows folder holding the compression library, and an empty destination.
   ExtractionLoop() {
     std::string pattern = (fs::temp_directory_path() / "extraction-test-XXXXXX").string();

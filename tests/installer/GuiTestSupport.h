@@ -1,20 +1,12 @@
 #pragma once
-// What the in-process tests of the progress window share: one application object for the whole
-// test program, and the strip read back from picBack's persistent picture.
+// What the in-process tests of the progress window share: the strip read back from picBack's
+// persistent picture. (The test program's one application object is tests/winport/ui's.)
 
-#include <QApplication>
 #include <QImage>
 
 #include "installer/frmProgress.h"
 
 namespace installer::test {
-
-inline void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "installer_tests";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() == nullptr) static QApplication application(argc, argv);
-}
 
 // How many columns from the left are blue from top to bottom.
 inline int blueColumns(const frmProgress& progress) {

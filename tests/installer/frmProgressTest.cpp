@@ -10,8 +10,6 @@ namespace {
 
 class frmProgressTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { test::ensureApplication(); }
-
   int blueColumns() const { return test::blueColumns(progress); }
 
   frmProgress progress;
