@@ -10,19 +10,19 @@
 
 #include "winport/com/ServerSupport.h"
 
-#define ENGINE_SERVER_EXPORTS(classes)                                                          \
-  extern "C" {                                                                                  \
-  winport::com::Status DllGetClassObject(const winport::com::Guid* clsid,                       \
-                                         const winport::com::Guid* iid, void** object) {        \
-    return winport::com::getClassObject(classes, clsid, iid, object);                           \
-  }                                                                                             \
-  winport::com::Status DllRegisterServer() {                                                    \
-    winport::com::journalEntryPoint("DllRegisterServer", &(classes));                           \
-    return winport::com::registerServerClasses(classes, &(classes));                            \
-  }                                                                                             \
-  winport::com::Status DllUnregisterServer() {                                                  \
-    winport::com::journalEntryPoint("DllUnregisterServer", &(classes));                         \
-    return winport::com::unregisterServerClasses(classes, &(classes));                          \
-  }                                                                                             \
-  winport::com::Status DllCanUnloadNow() { return winport::com::canUnloadNow(); }               \
+#define ENGINE_SERVER_EXPORTS(classes)                                                   \
+  extern "C" {                                                                           \
+  winport::com::Status DllGetClassObject(const winport::com::Guid* clsid,                \
+                                         const winport::com::Guid* iid, void** object) { \
+    return winport::com::getClassObject(classes, clsid, iid, object);                    \
+  }                                                                                      \
+  winport::com::Status DllRegisterServer() {                                             \
+    winport::com::journalEntryPoint("DllRegisterServer", &(classes));                    \
+    return winport::com::registerServerClasses(classes, &(classes));                     \
+  }                                                                                      \
+  winport::com::Status DllUnregisterServer() {                                           \
+    winport::com::journalEntryPoint("DllUnregisterServer", &(classes));                  \
+    return winport::com::unregisterServerClasses(classes, &(classes));                   \
+  }                                                                                      \
+  winport::com::Status DllCanUnloadNow() { return winport::com::canUnloadNow(); }        \
   }

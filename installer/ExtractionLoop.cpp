@@ -46,8 +46,7 @@ class ExtractionRun {
       return passOver(record);
     }
     // The keep-newer rule looks at the name as stored, folder parts included.
-    if (options_.chkLeave && existingFileIsNewer(*stored, record.FileDate))
-      return passOver(record);
+    if (options_.chkLeave && existingFileIsNewer(*stored, record.FileDate)) return passOver(record);
 
     const fs::path relative = options_.chkPath ? *stored : stored->filename();
     if (relative.has_parent_path()) {

@@ -54,7 +54,7 @@ void frmMain::ReadArchiveDirectory() {
 
   if (lstFiles.empty()) {
     winport::ui::messageBox(QString::fromUtf8("لا توجد ملفات"), winport::ui::mbstyle::Ok,
-                   QString::fromUtf8(kProgramTitle));
+                            QString::fromUtf8(kProgramTitle));
     CloseAndExit();
   }
   ArchiveFile->rewind();

@@ -24,7 +24,7 @@ constexpr int kCompressionLibraryResourceId = 2;
 
 void reportFailure(const QString& text) {
   winport::ui::messageBox(text, winport::ui::mbstyle::Ok | winport::ui::mbstyle::IconStop,
-                 QString::fromUtf8(kProgramTitle));
+                          QString::fromUtf8(kProgramTitle));
 }
 
 // The program's folder exactly as the platform reports it, then CR LF. Nothing reads it; it marks

@@ -8,24 +8,23 @@
 namespace cutter::controls {
 
 class GradientFrameError : public std::runtime_error {
-public:
-    GradientFrameError(int number, const std::string& description)
-        : std::runtime_error(description), number_(number) {}
+ public:
+  GradientFrameError(int number, const std::string& description)
+      : std::runtime_error(description), number_(number) {}
 
-    int number() const noexcept { return number_; }
+  int number() const noexcept { return number_; }
 
-    // A number does not fit the integer it must become (an angle or a gradient extent).
-    static GradientFrameError overflow() { return {6, "Overflow"}; }
-    // The gradient's colour table would have no entries (an empty extent).
-    static GradientFrameError subscriptOutOfRange() { return {9, "Subscript out of range"}; }
-    // IconResID names no usable 32-bit bitmap among the program's resources.
-    static GradientFrameError resourceNotFound()
-    {
-        return {1000, "Resource ID not found or resource file not compiled"};
-    }
+  // A number does not fit the integer it must become (an angle or a gradient extent).
+  static GradientFrameError overflow() { return {6, "Overflow"}; }
+  // The gradient's colour table would have no entries (an empty extent).
+  static GradientFrameError subscriptOutOfRange() { return {9, "Subscript out of range"}; }
+  // IconResID names no usable 32-bit bitmap among the program's resources.
+  static GradientFrameError resourceNotFound() {
+    return {1000, "Resource ID not found or resource file not compiled"};
+  }
 
-private:
-    int number_;
+ private:
+  int number_;
 };
 
-} // namespace cutter::controls
+}  // namespace cutter::controls

@@ -13,9 +13,9 @@
 namespace cutter::controls {
 
 struct IconResourceImage {
-    std::int32_t width;
-    std::int32_t height;
-    std::span<const std::byte> pixels; // width x 4 x height bytes, bottom row first
+  std::int32_t width;
+  std::int32_t height;
+  std::span<const std::byte> pixels;  // width x 4 x height bytes, bottom row first
 };
 
 // The icon held in a bitmap resource, or nullopt unless the header is a plain 32-bit bitmap
@@ -32,4 +32,4 @@ bool namesNoIcon(const winport::ui::PropertyValue& iconResId);
 // form throws winport::ui::PropertyTypeError.
 winport::gdi::Bitmap loadIconResource(const winport::ui::PropertyValue& iconResId);
 
-} // namespace cutter::controls
+}  // namespace cutter::controls

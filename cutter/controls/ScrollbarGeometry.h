@@ -11,31 +11,32 @@ namespace cutter::controls {
 
 // A piece of the bar along its length, start inclusive, end exclusive.
 struct BarSpan {
-    std::int32_t start = 0;
-    std::int32_t end = 0;
+  std::int32_t start = 0;
+  std::int32_t end = 0;
 
-    std::int32_t length() const { return end - start; }
-    bool contains(std::int32_t along) const { return start <= along && along < end; }
-    friend bool operator==(const BarSpan&, const BarSpan&) = default;
+  std::int32_t length() const { return end - start; }
+  bool contains(std::int32_t along) const { return start <= along && along < end; }
+  friend bool operator==(const BarSpan&, const BarSpan&) = default;
 };
 
 // The arrow buttons and what lies between them.
 struct ButtonLayout {
-    BarSpan button1;
-    BarSpan button2;
-    BarSpan shortTrack;         // meaningful only with hasShortTrack
-    bool hasTrack = false;      // room for a track with a thumb
-    bool hasShortTrack = false; // room between the buttons too short for a thumb, or the middle pixel
+  BarSpan button1;
+  BarSpan button2;
+  BarSpan shortTrack;     // meaningful only with hasShortTrack
+  bool hasTrack = false;  // room for a track with a thumb
+  bool hasShortTrack =
+      false;  // room between the buttons too short for a thumb, or the middle pixel
 
-    // The room between the buttons (B1e to B2s); its length may be 0 or 1 on a very short bar.
-    BarSpan between() const { return {button1.end, button2.start}; }
+  // The room between the buttons (B1e to B2s); its length may be 0 or 1 on a very short bar.
+  BarSpan between() const { return {button1.end, button2.start}; }
 };
 
 // The track split around the thumb.
 struct TrackLayout {
-    BarSpan track1;
-    BarSpan thumb;
-    BarSpan track2;
+  BarSpan track1;
+  BarSpan thumb;
+  BarSpan track2;
 };
 
 // The smallest thumb, also the shortest track that still gets one (besides the two buttons).
@@ -56,10 +57,11 @@ std::int32_t thumbPosFromValue(BarSpan track, std::int32_t thumbLength, std::int
 
 // The value a thumb start stands for, rounded halves to even and kept within [min, max]. Empty when
 // the thumb fills the whole track: no position then stands for any value.
-std::optional<std::int32_t> valueFromThumbPos(BarSpan track, std::int32_t thumbLength, std::int32_t thumbPos,
-                                              std::int32_t min, std::int32_t max);
+std::optional<std::int32_t> valueFromThumbPos(BarSpan track, std::int32_t thumbLength,
+                                              std::int32_t thumbPos, std::int32_t min,
+                                              std::int32_t max);
 
 // The track pieces before and after a thumb at thumbPos.
 TrackLayout splitTrack(BarSpan track, std::int32_t thumbPos, std::int32_t thumbLength);
 
-} // namespace cutter::controls
+}  // namespace cutter::controls

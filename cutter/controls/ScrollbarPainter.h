@@ -17,17 +17,18 @@ namespace cutter::controls {
 
 // What a paint reads of the control.
 struct ScrollbarPaintSource {
-    const ScrollbarModel& model;
-    const ScrollbarPartFlags& flags;
-    bool enabled;
-    bool isThemed;                         // the Luna style is active (themed style honoured)
-    const winport::gdi::Brush& trackBrush; // the checkerboard of the classic and flat tracks
-    winport::ui::WindowHandle window;      // whose theme data themed parts use
+  const ScrollbarModel& model;
+  const ScrollbarPartFlags& flags;
+  bool enabled;
+  bool isThemed;                          // the Luna style is active (themed style honoured)
+  const winport::gdi::Brush& trackBrush;  // the checkerboard of the classic and flat tracks
+  winport::ui::WindowHandle window;       // whose theme data themed parts use
 };
 
 // One owner-draw request: the part's rectangle (right and bottom excluded), part and state.
-using OwnerDrawRequest = std::function<void(winport::gdi::DeviceContext& dc, const winport::gdi::Rect& rect,
-                                            ScrollbarPart part, ScrollbarState state)>;
+using OwnerDrawRequest =
+    std::function<void(winport::gdi::DeviceContext& dc, const winport::gdi::Rect& rect,
+                       ScrollbarPart part, ScrollbarState state)>;
 
 // Buttons first, then (with a track) the two track pieces and the thumb, then the short track.
 void PaintParts(winport::gdi::DeviceContext& dc, const ScrollbarPaintSource& source,
@@ -35,11 +36,11 @@ void PaintParts(winport::gdi::DeviceContext& dc, const ScrollbarPaintSource& sou
 
 // One flat arrow button: plain, inverted when pressed, or with the arrow in the highlight colour
 // on the shadow colour when hot.
-void DrawFlatButton(winport::gdi::DeviceContext& dc, const winport::gdi::Rect& rect, winport::gdi::ScrollArrow arrow,
-                    ScrollbarState state);
+void DrawFlatButton(winport::gdi::DeviceContext& dc, const winport::gdi::Rect& rect,
+                    winport::gdi::ScrollArrow arrow, ScrollbarState state);
 
 // The 50 % checkerboard: pattern bit 1 takes the context's background colour, bit 0 its text
 // colour, so a fresh context gives white where x + y is even and black where it is odd.
 winport::gdi::Brush CreateTrackBrush();
 
-} // namespace cutter::controls
+}  // namespace cutter::controls

@@ -27,11 +27,11 @@ inline constexpr int SCRBS_NORMAL = 1;
 inline constexpr int SCRBS_HOT = 2;
 inline constexpr int SCRBS_PRESSED = 3;
 inline constexpr int SCRBS_DISABLED = 4;
-} // namespace scrollbartheme
+}  // namespace scrollbartheme
 
 struct ThemeDetection {
-    bool IsXP = false;     // the system version that has visual styles
-    bool IsThemed = false; // and the Luna style is active
+  bool IsXP = false;      // the system version that has visual styles
+  bool IsThemed = false;  // and the Luna style is active
 };
 
 ThemeDetection DetectTheme();
@@ -40,7 +40,7 @@ ThemeDetection DetectTheme();
 bool IsLunaTheme();
 // One part drawn with the visual style of the window's class, clipped to its rectangle. False
 // when it could not be drawn (no library, no theme data, or the drawing failed).
-bool DrawThemePart(winport::ui::WindowHandle window, winport::gdi::DeviceContext& dc, const QString& className,
-                   int part, int state, const winport::gdi::Rect& rect);
+bool DrawThemePart(winport::ui::WindowHandle window, winport::gdi::DeviceContext& dc,
+                   const QString& className, int part, int state, const winport::gdi::Rect& rect);
 
-} // namespace cutter::controls
+}  // namespace cutter::controls

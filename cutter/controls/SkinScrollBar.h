@@ -21,108 +21,108 @@
 namespace cutter::controls {
 
 class SkinScrollBar final : public winport::ui::HostedControl {
-  public:
-    // lhDC is the context being painted; (x1, y1)-(x2, y2) the part's rectangle, right and bottom
-    // excluded, in client pixels.
-    using OnPaintHandler =
-        std::function<void(winport::gdi::DeviceContext& lhDC, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                           std::int32_t y2, ScrollbarPart ePart, ScrollbarState eState)>;
+ public:
+  // lhDC is the context being painted; (x1, y1)-(x2, y2) the part's rectangle, right and bottom
+  // excluded, in client pixels.
+  using OnPaintHandler = std::function<void(winport::gdi::DeviceContext& lhDC, std::int32_t x1,
+                                            std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                                            ScrollbarPart ePart, ScrollbarState eState)>;
 
-    static constexpr const char* kTypeName = "SkinScrollBar";
-    // Lets window definitions create scroll bars by kTypeName.
-    static void registerControlType();
+  static constexpr const char* kTypeName = "SkinScrollBar";
+  // Lets window definitions create scroll bars by kTypeName.
+  static void registerControlType();
 
-    explicit SkinScrollBar(QWidget* parent = nullptr);
-    ~SkinScrollBar() override;
+  explicit SkinScrollBar(QWidget* parent = nullptr);
+  ~SkinScrollBar() override;
 
-    // --- properties ---
-    std::int32_t Min() const { return model_.Min(); }
-    void setMin(std::int32_t min);
-    std::int32_t Max() const { return model_.Max(); }
-    void setMax(std::int32_t max);
-    std::int32_t Value() const { return model_.Value(); }
-    // Raises Change when Value differs from before.
-    void setValue(std::int32_t value);
-    std::int32_t SmallChange() const { return model_.SmallChange(); }
-    void setSmallChange(std::int32_t smallChange);
-    std::int32_t LargeChange() const { return model_.LargeChange(); }
-    void setLargeChange(std::int32_t largeChange);
-    std::int32_t ChangeDelay() const { return model_.ChangeDelay(); }
-    void setChangeDelay(std::int32_t milliseconds);
-    std::int32_t ChangeFrequency() const { return model_.ChangeFrequency(); }
-    void setChangeFrequency(std::int32_t milliseconds);
-    std::int32_t Orientation() const { return static_cast<std::int32_t>(model_.Orientation()); }
-    void setOrientation(std::int32_t orientation);
-    std::int32_t Style() const { return static_cast<std::int32_t>(model_.Style()); }
-    void setStyle(std::int32_t style);
-    bool ShowButtons() const { return model_.ShowButtons(); }
-    void setShowButtons(bool showButtons);
-    bool IsXP() const { return IsXP_; }
-    bool IsThemed() const { return IsThemed_; }
-    // Properties and layout as they stand (the rectangles of the parts, the thumb).
-    const ScrollbarModel& layout() const { return model_; }
+  // --- properties ---
+  std::int32_t Min() const { return model_.Min(); }
+  void setMin(std::int32_t min);
+  std::int32_t Max() const { return model_.Max(); }
+  void setMax(std::int32_t max);
+  std::int32_t Value() const { return model_.Value(); }
+  // Raises Change when Value differs from before.
+  void setValue(std::int32_t value);
+  std::int32_t SmallChange() const { return model_.SmallChange(); }
+  void setSmallChange(std::int32_t smallChange);
+  std::int32_t LargeChange() const { return model_.LargeChange(); }
+  void setLargeChange(std::int32_t largeChange);
+  std::int32_t ChangeDelay() const { return model_.ChangeDelay(); }
+  void setChangeDelay(std::int32_t milliseconds);
+  std::int32_t ChangeFrequency() const { return model_.ChangeFrequency(); }
+  void setChangeFrequency(std::int32_t milliseconds);
+  std::int32_t Orientation() const { return static_cast<std::int32_t>(model_.Orientation()); }
+  void setOrientation(std::int32_t orientation);
+  std::int32_t Style() const { return static_cast<std::int32_t>(model_.Style()); }
+  void setStyle(std::int32_t style);
+  bool ShowButtons() const { return model_.ShowButtons(); }
+  void setShowButtons(bool showButtons);
+  bool IsXP() const { return IsXP_; }
+  bool IsThemed() const { return IsThemed_; }
+  // Properties and layout as they stand (the rectangles of the parts, the thumb).
+  const ScrollbarModel& layout() const { return model_; }
 
-    // --- methods ---
-    // Requests a repaint of the whole control; nothing is drawn now.
-    void Refresh();
-    void About();
+  // --- methods ---
+  // Requests a repaint of the whole control; nothing is drawn now.
+  void Refresh();
+  void About();
 
-    // --- events (a handler may set properties again, which may raise events again) ---
-    void setChangeHandler(std::function<void()> handler) { Change_ = std::move(handler); }
-    void setScrollHandler(std::function<void()> handler) { Scroll_ = std::move(handler); }
-    void setThemeChangedHandler(std::function<void()> handler) { ThemeChanged_ = std::move(handler); }
-    void setOnPaintHandler(OnPaintHandler handler) { OnPaint_ = std::move(handler); }
+  // --- events (a handler may set properties again, which may raise events again) ---
+  void setChangeHandler(std::function<void()> handler) { Change_ = std::move(handler); }
+  void setScrollHandler(std::function<void()> handler) { Scroll_ = std::move(handler); }
+  void setThemeChangedHandler(std::function<void()> handler) { ThemeChanged_ = std::move(handler); }
+  void setOnPaintHandler(OnPaintHandler handler) { OnPaint_ = std::move(handler); }
 
-  protected:
-    void onInitProperties() override;
-    void onReadProperties(const winport::ui::PropertyBag& bag) override;
-    void onWriteProperties(winport::ui::PropertyBag& bag) override;
-    void onResize() override;
-    void onMouseDown(const winport::ui::MouseInput& input) override;
-    void onMouseMove(const winport::ui::MouseInput& input) override;
-    void onMouseUp(const winport::ui::MouseInput& input) override;
-    void onDoubleClick(const winport::ui::MouseInput& input) override;
-    void onCancelMode() override;
-    void onTimer(int id) override;
-    void onSystemColourChange() override;
-    void onThemeChanged() override;
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+ protected:
+  void onInitProperties() override;
+  void onReadProperties(const winport::ui::PropertyBag& bag) override;
+  void onWriteProperties(winport::ui::PropertyBag& bag) override;
+  void onResize() override;
+  void onMouseDown(const winport::ui::MouseInput& input) override;
+  void onMouseMove(const winport::ui::MouseInput& input) override;
+  void onMouseUp(const winport::ui::MouseInput& input) override;
+  void onDoubleClick(const winport::ui::MouseInput& input) override;
+  void onCancelMode() override;
+  void onTimer(int id) override;
+  void onSystemColourChange() override;
+  void onThemeChanged() override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
-  private:
-    // The input handling's way to this window.
-    class InputHost final : public ScrollbarInputHost {
-      public:
-        explicit InputHost(SkinScrollBar& bar) : bar_(bar) {}
-        void requestRepaint() override;
-        void raiseChange() override;
-        void raiseScroll() override;
-        void startTimer(ScrollbarTimer timer, std::int32_t milliseconds) override;
-        void stopTimer(ScrollbarTimer timer) override;
-        winport::gdi::Point cursorPosition() const override;
+ private:
+  // The input handling's way to this window.
+  class InputHost final : public ScrollbarInputHost {
+   public:
+    explicit InputHost(SkinScrollBar& bar) : bar_(bar) {}
+    void requestRepaint() override;
+    void raiseChange() override;
+    void raiseScroll() override;
+    void startTimer(ScrollbarTimer timer, std::int32_t milliseconds) override;
+    void stopTimer(ScrollbarTimer timer) override;
+    winport::gdi::Point cursorPosition() const override;
 
-      private:
-        SkinScrollBar& bar_;
-    };
+   private:
+    SkinScrollBar& bar_;
+  };
 
-    void HandleThemeChanged();
-    void raiseChange();
-    // The window procedure is installed: loaded at run time, so input, timers and system
-    // notices are answered.
-    bool answersInput() const { return windowProcedureInstalled_; }
+  void HandleThemeChanged();
+  void raiseChange();
+  // The window procedure is installed: loaded at run time, so input, timers and system
+  // notices are answered.
+  bool answersInput() const { return windowProcedureInstalled_; }
 
-    ScrollbarModel model_;
-    InputHost inputHost_{*this};
-    ScrollbarInput input_{model_, inputHost_};
-    winport::gdi::Brush TrackBrush_;
-    bool IsXP_ = false;
-    bool IsThemed_ = false;
-    bool windowProcedureInstalled_ = false;
-    bool themeChangesAnswered_ = false; // IsXP was set when the saved properties were read
-    std::function<void()> Change_;
-    std::function<void()> Scroll_;
-    std::function<void()> ThemeChanged_;
-    OnPaintHandler OnPaint_;
+  ScrollbarModel model_;
+  InputHost inputHost_{*this};
+  ScrollbarInput input_{model_, inputHost_};
+  winport::gdi::Brush TrackBrush_;
+  bool IsXP_ = false;
+  bool IsThemed_ = false;
+  bool windowProcedureInstalled_ = false;
+  bool themeChangesAnswered_ = false;  // IsXP was set when the saved properties were read
+  std::function<void()> Change_;
+  std::function<void()> Scroll_;
+  std::function<void()> ThemeChanged_;
+  OnPaintHandler OnPaint_;
 };
 
-} // namespace cutter::controls
+}  // namespace cutter::controls

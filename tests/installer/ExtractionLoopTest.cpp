@@ -77,11 +77,10 @@ TEST_F(ExtractionLoop, TheKeepNewerRuleLooksAtTheStoredName) {
   const auto now = fs::last_write_time(destination_ / "older.dll");
   fs::last_write_time(destination_ / "older.dll", now - std::chrono::hours(24 * 365 * 40));
 
-  const bool ErrorFlag = extract(
-      archiveOf({entryOf("sub\\newer.dll", "from the archive"),
-                 entryOf("sub\\older.dll", "from the archive"),
-                 entryOf("older.dll", "from the archive")}),
-      {.chkPath = false, .chkLeave = true});
+  const bool ErrorFlag = extract(archiveOf({entryOf("sub\\newer.dll", "from the archive"),
+                                            entryOf("sub\\older.dll", "from the archive"),
+                                            entryOf("older.dll", "from the archive")}),
+                                 {.chkPath = false, .chkLeave = true});
 
   EXPECT_FALSE(ErrorFlag);
   EXPECT_EQ(readFile(destination_ / "sub" / "newer.dll"), "installed later");

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -105,12 +105,12 @@ RunResult InstallerRun::run(const fs::path& program, RunOptions options) {
   const std::string allocationLimit =
       std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
       ":max_allocation_size_mb=256:allocator_may_return_null=0";
-  auto environment = environmentWith({{"ASAN_OPTIONS", allocationLimit},
-                                      {"windir", windowsFolder_.string()},
-                                      {"WINPORT_MSGBOX_LOG",
-                                       options.messageBoxLog ? messageBoxLog.string() : ""},
-                                      {"WINPORT_REG_JOURNAL", journal.string()},
-                                      {"QT_QPA_PLATFORM", "offscreen"}});
+  auto environment =
+      environmentWith({{"ASAN_OPTIONS", allocationLimit},
+                       {"windir", windowsFolder_.string()},
+                       {"WINPORT_MSGBOX_LOG", options.messageBoxLog ? messageBoxLog.string() : ""},
+                       {"WINPORT_REG_JOURNAL", journal.string()},
+                       {"QT_QPA_PLATFORM", "offscreen"}});
   std::vector<char*> environmentPointers;
   for (auto& entry : environment) environmentPointers.push_back(entry.data());
   environmentPointers.push_back(nullptr);
@@ -123,8 +123,8 @@ RunResult InstallerRun::run(const fs::path& program, RunOptions options) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
   RunResult result;
   pid_t child = 0;
-  const int spawned = ::posix_spawn(&child, path.c_str(), &actions, nullptr, arguments,
-                                    environmentPointers.data());
+  const int spawned =
+      ::posix_spawn(&child, path.c_str(), &actions, nullptr, arguments, environmentPointers.data());
   ::posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     ADD_FAILURE() << "cannot start " << path;

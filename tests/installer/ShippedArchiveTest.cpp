@@ -31,8 +31,8 @@ ino_t inodeOf(const fs::path& path) {
 // The order in which the installer registers libraries of the system folder; auxlib1 and auxlib2
 // are not in the archive and are registered only when already there.
 constexpr const char* kRegistrationOrder[] = {
-    "auxlib3.dll",    "auxlib4.dll",    "auxlib1.dll",    "auxlib5.dll",   "auxlib6.dll",
-    "auxlib2.dll",    "enginefile.dll", "enginereal.dll", "engineinfo.dll", "enginewma.dll"};
+    "auxlib3.dll", "auxlib4.dll",    "auxlib1.dll",    "auxlib5.dll",    "auxlib6.dll",
+    "auxlib2.dll", "enginefile.dll", "enginereal.dll", "engineinfo.dll", "enginewma.dll"};
 
 class ShippedArchive : public InstallerRun {
  protected:

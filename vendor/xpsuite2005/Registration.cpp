@@ -7,12 +7,11 @@
 
 namespace xpsuite2005 {
 
-void registerControlTypes()
-{
-    winport::ui::registerControlType(QString::fromLatin1(XPButton::kTypeName),
-                                     [](QWidget* parent) { return new XPButton(parent); });
-    winport::ui::registerControlType(QString::fromLatin1(XPCheckBox::kTypeName),
-                                     [](QWidget* parent) { return new XPCheckBox(parent); });
+void registerControlTypes() {
+  winport::ui::registerControlType(QString::fromLatin1(XPButton::kTypeName),
+                                   [](QWidget* parent) { return new XPButton(parent); });
+  winport::ui::registerControlType(QString::fromLatin1(XPCheckBox::kTypeName),
+                                   [](QWidget* parent) { return new XPCheckBox(parent); });
 }
 
-} // namespace xpsuite2005
+}  // namespace xpsuite2005

@@ -5,4 +5,4 @@ namespace xpsuite2005 {
 
 void registerControlTypes();
 
-} // namespace xpsuite2005
+}  // namespace xpsuite2005

@@ -11,20 +11,20 @@
 namespace xpsuite2005 {
 
 class XPButton final : public XPControl {
-public:
-    static constexpr const char* kTypeName = "XPButton";
+ public:
+  static constexpr const char* kTypeName = "XPButton";
 
-    explicit XPButton(QWidget* parent = nullptr);
+  explicit XPButton(QWidget* parent = nullptr);
 
-protected:
-    void paint(winport::gdi::DeviceContext& dc) override;
-    void readOwnProperties(const winport::ui::PropertyBag& bag) override;
-    void onKeyDown(int keyCode, int shift) override;
+ protected:
+  void paint(winport::gdi::DeviceContext& dc) override;
+  void readOwnProperties(const winport::ui::PropertyBag& bag) override;
+  void onKeyDown(int keyCode, int shift) override;
 
-private:
-    bool gradient_ = true;
-    winport::gdi::OleColour gradientTop_ = 0xFFFFFF;
-    winport::gdi::OleColour gradientBottom_ = 0xE2A981;
+ private:
+  bool gradient_ = true;
+  winport::gdi::OleColour gradientTop_ = 0xFFFFFF;
+  winport::gdi::OleColour gradientBottom_ = 0xE2A981;
 };
 
-} // namespace xpsuite2005
+}  // namespace xpsuite2005

@@ -11,26 +11,26 @@
 namespace xpsuite2005 {
 
 class XPCheckBox final : public XPControl {
-public:
-    static constexpr const char* kTypeName = "XPCheckBox";
+ public:
+  static constexpr const char* kTypeName = "XPCheckBox";
 
-    explicit XPCheckBox(QWidget* parent = nullptr);
+  explicit XPCheckBox(QWidget* parent = nullptr);
 
-    int Value() const { return value_; }
-    // Any value but 0 checks the box. Raises no event.
-    void setValue(int value);
+  int Value() const { return value_; }
+  // Any value but 0 checks the box. Raises no event.
+  void setValue(int value);
 
-protected:
-    void paint(winport::gdi::DeviceContext& dc) override;
-    void activate() override;
-    void readOwnProperties(const winport::ui::PropertyBag& bag) override;
+ protected:
+  void paint(winport::gdi::DeviceContext& dc) override;
+  void activate() override;
+  void readOwnProperties(const winport::ui::PropertyBag& bag) override;
 
-private:
-    void paintBackground(winport::gdi::DeviceContext& dc);
+ private:
+  void paintBackground(winport::gdi::DeviceContext& dc);
 
-    int value_ = 0;
-    winport::gdi::OleColour foreColour_ = 0;
-    bool transparent_ = false;
+  int value_ = 0;
+  winport::gdi::OleColour foreColour_ = 0;
+  bool transparent_ = false;
 };
 
-} // namespace xpsuite2005
+}  // namespace xpsuite2005

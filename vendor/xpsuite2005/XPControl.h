@@ -15,60 +15,60 @@
 namespace xpsuite2005 {
 
 class XPControl : public winport::ui::HostedControl {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    const QString& Caption() const { return caption_; }
-    void setCaption(const QString& caption);
-    const winport::gdi::FontDescription& CaptionFont() const { return font_; }
-    void setCaptionFont(const winport::gdi::FontDescription& font);
+ public:
+  const QString& Caption() const { return caption_; }
+  void setCaption(const QString& caption);
+  const winport::gdi::FontDescription& CaptionFont() const { return font_; }
+  void setCaptionFont(const winport::gdi::FontDescription& font);
 
-signals:
-    // One per completed click or key press.
-    void Click();
+ signals:
+  // One per completed click or key press.
+  void Click();
 
-protected:
-    explicit XPControl(QWidget* parent);
+ protected:
+  explicit XPControl(QWidget* parent);
 
-    // Draws the whole control; called whenever its look may have changed.
-    virtual void paint(winport::gdi::DeviceContext& dc) = 0;
-    // A completed click or key press: raises Click.
-    virtual void activate() { emit Click(); }
-    // Reads the keys beyond "caption" and "font".
-    virtual void readOwnProperties(const winport::ui::PropertyBag& bag) = 0;
+  // Draws the whole control; called whenever its look may have changed.
+  virtual void paint(winport::gdi::DeviceContext& dc) = 0;
+  // A completed click or key press: raises Click.
+  virtual void activate() { emit Click(); }
+  // Reads the keys beyond "caption" and "font".
+  virtual void readOwnProperties(const winport::ui::PropertyBag& bag) = 0;
 
-    void redraw();
-    // Shown pressed: a press (mouse or Space) is held and, for the mouse, the pointer is over it.
-    bool showsPressed() const { return pressed_ && pointerInside_; }
+  void redraw();
+  // Shown pressed: a press (mouse or Space) is held and, for the mouse, the pointer is over it.
+  bool showsPressed() const { return pressed_ && pointerInside_; }
 
-    void onInitProperties() override;
-    void onReadProperties(const winport::ui::PropertyBag& bag) override;
-    void onResize() override { redraw(); }
-    void onShow() override { redraw(); }
-    void onMouseDown(const winport::ui::MouseInput& input) override;
-    void onDoubleClick(const winport::ui::MouseInput& input) override;
-    void onMouseMove(const winport::ui::MouseInput& input) override;
-    void onMouseUp(const winport::ui::MouseInput& input) override;
-    void onCancelMode() override;
-    void onKeyDown(int keyCode, int shift) override;
-    void onKeyUp(int keyCode, int shift) override;
-    void onGotFocus() override { redraw(); }
-    void onLostFocus() override;
-    void onSystemColourChange() override { redraw(); }
-    void changeEvent(QEvent* event) override;
+  void onInitProperties() override;
+  void onReadProperties(const winport::ui::PropertyBag& bag) override;
+  void onResize() override { redraw(); }
+  void onShow() override { redraw(); }
+  void onMouseDown(const winport::ui::MouseInput& input) override;
+  void onDoubleClick(const winport::ui::MouseInput& input) override;
+  void onMouseMove(const winport::ui::MouseInput& input) override;
+  void onMouseUp(const winport::ui::MouseInput& input) override;
+  void onCancelMode() override;
+  void onKeyDown(int keyCode, int shift) override;
+  void onKeyUp(int keyCode, int shift) override;
+  void onGotFocus() override { redraw(); }
+  void onLostFocus() override;
+  void onSystemColourChange() override { redraw(); }
+  void changeEvent(QEvent* event) override;
 
-private:
-    void press(bool pointerInside);
-    void release(bool activates);
+ private:
+  void press(bool pointerInside);
+  void release(bool activates);
 
-    QString caption_;
-    winport::gdi::FontDescription font_;
-    bool pressed_ = false;
-    bool pointerInside_ = false;
+  QString caption_;
+  winport::gdi::FontDescription font_;
+  bool pressed_ = false;
+  bool pointerInside_ = false;
 };
 
 // Fills r with rows blending from `top` to `bottom`.
-void fillVerticalGradient(winport::gdi::DeviceContext& dc, const winport::gdi::Rect& r, winport::gdi::Colour top,
-                          winport::gdi::Colour bottom);
+void fillVerticalGradient(winport::gdi::DeviceContext& dc, const winport::gdi::Rect& r,
+                          winport::gdi::Colour top, winport::gdi::Colour bottom);
 
-} // namespace xpsuite2005
+}  // namespace xpsuite2005

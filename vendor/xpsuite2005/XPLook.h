@@ -17,4 +17,4 @@ inline constexpr winport::gdi::Colour kCheckMark = winport::gdi::rgb(33, 161, 33
 inline constexpr winport::gdi::Colour kFaceFallback = winport::gdi::rgb(255, 255, 255);
 inline constexpr winport::gdi::Colour kTextFallback = winport::gdi::rgb(0, 0, 0);
 
-} // namespace xpsuite2005::look
+}  // namespace xpsuite2005::look

@@ -48,7 +48,8 @@ std::optional<Guid> Guid::parse(std::string_view text) {
   guid.data1 = number(0, 8);
   guid.data2 = static_cast<std::uint16_t>(number(8, 4));
   guid.data3 = static_cast<std::uint16_t>(number(12, 4));
-  for (std::size_t i = 0; i < 8; ++i) guid.data4[i] = static_cast<std::uint8_t>(number(16 + 2 * i, 2));
+  for (std::size_t i = 0; i < 8; ++i)
+    guid.data4[i] = static_cast<std::uint8_t>(number(16 + 2 * i, 2));
   return guid;
 }
 

@@ -78,7 +78,8 @@ Status unregisterServerClasses(std::span<const ServedClass> classes,
   return forEachClass(classes, anyAddressInsideTheLibrary, unregisterClass);
 }
 
-void journalEntryPoint(const char* entryPointName, const void* anyAddressInsideTheLibrary) noexcept {
+void journalEntryPoint(const char* entryPointName,
+                       const void* anyAddressInsideTheLibrary) noexcept {
   const char* journal = std::getenv("WINPORT_REG_JOURNAL");
   if (journal == nullptr || *journal == '\0' || entryPointName == nullptr) return;
   try {

@@ -72,7 +72,9 @@ class ServerObject : public FirstEntry::Type, public OtherEntries::Type... {
     AddRef();
     return kOk;
   }
-  std::uint32_t AddRef() override { return references_.fetch_add(1, std::memory_order_relaxed) + 1; }
+  std::uint32_t AddRef() override {
+    return references_.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
   std::uint32_t Release() override {
     const std::uint32_t left = references_.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (left == 0) delete this;

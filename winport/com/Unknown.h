@@ -13,7 +13,7 @@ namespace winport::com {
 // 0 is success; every other value is a failure. Servers return these from every method.
 using Status = std::int32_t;
 inline constexpr Status kOk = 0;
-inline constexpr Status kFalse = 1;                                          // success, "no"
+inline constexpr Status kFalse = 1;  // success, "no"
 inline constexpr Status kNotImplemented = static_cast<Status>(0x80004001u);
 inline constexpr Status kNoInterface = static_cast<Status>(0x80004002u);
 inline constexpr Status kPointer = static_cast<Status>(0x80004003u);
@@ -22,7 +22,7 @@ inline constexpr Status kOutOfMemory = static_cast<Status>(0x8007000Eu);
 inline constexpr Status kInvalidArgument = static_cast<Status>(0x80070057u);
 inline constexpr Status kClassNotAvailable = static_cast<Status>(0x80040111u);
 inline constexpr Status kClassNotRegistered = static_cast<Status>(0x80040154u);
-inline constexpr Status kModuleNotFound = static_cast<Status>(0x8007007Eu);     // library not loadable
+inline constexpr Status kModuleNotFound = static_cast<Status>(0x8007007Eu);  // library not loadable
 inline constexpr Status kProcedureNotFound = static_cast<Status>(0x8007007Fu);  // export missing
 
 inline constexpr bool succeeded(Status status) { return status >= 0; }
@@ -72,7 +72,8 @@ inline constexpr Guid kIidClassFactory{0x00000001, 0x0000, 0x0000, {0xC0, 0, 0, 
 // The entry points a server library exports with C linkage.
 extern "C" {
 using DllGetClassObjectFunction = winport::com::Status(const winport::com::Guid* clsid,
-                                                      const winport::com::Guid* iid, void** object);
+                                                       const winport::com::Guid* iid,
+                                                       void** object);
 using DllRegisterServerFunction = winport::com::Status();
 using DllUnregisterServerFunction = winport::com::Status();
 using DllCanUnloadNowFunction = winport::com::Status();

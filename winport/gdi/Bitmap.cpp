@@ -14,8 +14,8 @@ namespace detail {
 Surface surfaceOf(QImage& image) {
   if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
   if (image.isNull()) return {};
-  return Surface{image.bits(), image.bytesPerLine(), image.width(), image.height(),
-                 PixelFormat::Bgrx32, 0xFF};
+  return Surface{image.bits(),   image.bytesPerLine(), image.width(),
+                 image.height(), PixelFormat::Bgrx32,  0xFF};
 }
 
 Surface BitmapStore::surface() {
@@ -28,8 +28,8 @@ Surface BitmapStore::surface() {
     case BitmapFormat::Dib32: {
       // Bottom-up: the top row is the last one in memory.
       std::uint8_t* top = bytes.data() + bytesPerRow * (height - 1);
-      const auto pixelFormat = format == BitmapFormat::Dib24 ? PixelFormat::Bgr24
-                                                             : PixelFormat::Bgrx32;
+      const auto pixelFormat =
+          format == BitmapFormat::Dib24 ? PixelFormat::Bgr24 : PixelFormat::Bgrx32;
       return Surface{top, -bytesPerRow, width, height, pixelFormat, 0};
     }
   }
@@ -57,7 +57,8 @@ std::shared_ptr<detail::BitmapStore> makeByteStore(BitmapFormat format, int widt
   try {
     auto store = makeStore(format, width, height);
     store->bytesPerRow = bytesPerRow;
-    store->bytes.assign(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height), 0);
+    store->bytes.assign(static_cast<std::size_t>(bytesPerRow) * static_cast<std::size_t>(height),
+                        0);
     return store;
   } catch (const std::bad_alloc&) {
     return nullptr;

@@ -27,7 +27,7 @@ enum class BitmapFormat { Rgb32, Monochrome, Dib24, Dib32 };
 // The layout of device-independent pixels handed over as bytes.
 struct DibLayout {
   int width = 0;
-  int height = 0;  // positive: bottom-up rows
+  int height = 0;         // positive: bottom-up rows
   int bitsPerPixel = 24;  // 24 or 32
   // In 64 bits: a wide enough bitmap overflows an int here.
   std::ptrdiff_t bytesPerRow() const {
@@ -42,7 +42,7 @@ class Bitmap {
  public:
   Bitmap() = default;  // null
 
-  static Bitmap createColour(int width, int height);  // black
+  static Bitmap createColour(int width, int height);      // black
   static Bitmap createMonochrome(int width, int height);  // all bits 0 (black)
   // Rows of bits, most significant bit leftmost, each row padded to 16 bits (the layout
   // one-bit bitmaps are created from); 1 is white.

@@ -17,8 +17,7 @@ Colour blend(Colour back, Colour over, int alpha) {
   const auto mix = [alpha](int b, int o) {
     return static_cast<std::uint8_t>((b * (255 - alpha) + o * alpha) / 255);
   };
-  return rgb(mix(red(back), red(over)), mix(green(back), green(over)),
-             mix(blue(back), blue(over)));
+  return rgb(mix(red(back), red(over)), mix(green(back), green(over)), mix(blue(back), blue(over)));
 }
 
 }  // namespace
@@ -73,15 +72,15 @@ bool DeviceContext::setDIBitsToDevice(Point at, const DibLayout& layout,
   if (layout.width <= 0 || layout.height <= 0) return false;
   if (layout.bitsPerPixel != 24 && layout.bitsPerPixel != 32) return false;
   // Compared row by row: the byte count of an absurd layout would not fit in a size_t.
-  if (static_cast<std::size_t>(layout.bytesPerRow()) > bits.size() / static_cast<std::size_t>(layout.height))
+  if (static_cast<std::size_t>(layout.bytesPerRow()) >
+      bits.size() / static_cast<std::size_t>(layout.height))
     return false;
   const Surface to = surface();
   if (to.isNull()) return false;
   const int bytesPerPixel = layout.bitsPerPixel / 8;
   for (int y = 0; y < layout.height; ++y) {
-    const std::uint8_t* row =
-        bits.data() + static_cast<std::size_t>(layout.bytesPerRow()) *
-                          static_cast<std::size_t>(layout.height - 1 - y);
+    const std::uint8_t* row = bits.data() + static_cast<std::size_t>(layout.bytesPerRow()) *
+                                                static_cast<std::size_t>(layout.height - 1 - y);
     for (int x = 0; x < layout.width; ++x) {
       if (!to.inside(at.x + x, at.y + y)) continue;
       const std::uint8_t* p = row + bytesPerPixel * x;
@@ -102,9 +101,9 @@ void DeviceContext::drawIcon(Point at, const Icon& icon) {
       const int ty = at.y + y;
       if (!to.inside(tx, ty)) continue;
       const QRgb p = line[x];
-      const Colour over = rgb(static_cast<std::uint8_t>(qRed(p)),
-                              static_cast<std::uint8_t>(qGreen(p)),
-                              static_cast<std::uint8_t>(qBlue(p)));
+      const Colour over =
+          rgb(static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+              static_cast<std::uint8_t>(qBlue(p)));
       to.setPixel(tx, ty, blend(to.pixel(tx, ty), over, qAlpha(p)));
     }
   }
@@ -117,9 +116,8 @@ bool DeviceContext::alphaBlend(Point at, const Bitmap& dib32) {
   const DibLayout layout = dib32.layout();
   const std::span<std::uint8_t> bits = dib32.bits();
   for (int y = 0; y < layout.height; ++y) {
-    const std::uint8_t* row =
-        bits.data() + static_cast<std::size_t>(layout.bytesPerRow()) *
-                          static_cast<std::size_t>(layout.height - 1 - y);
+    const std::uint8_t* row = bits.data() + static_cast<std::size_t>(layout.bytesPerRow()) *
+                                                static_cast<std::size_t>(layout.height - 1 - y);
     for (int x = 0; x < layout.width; ++x) {
       const int tx = at.x + x;
       const int ty = at.y + y;

@@ -160,7 +160,8 @@ void DeviceContext::ellipse(const Rect& r) {
   const Brush penBrush = Brush::solid(pen_.colour());
   const BrushPainter outline{penBrush, textColour_, backColour_};
   for (const Span& o : outer) {
-    const auto in = std::find_if(inner.begin(), inner.end(), [&](const Span& i) { return i.y == o.y; });
+    const auto in =
+        std::find_if(inner.begin(), inner.end(), [&](const Span& i) { return i.y == o.y; });
     if (in == inner.end()) {
       fillSpan(s, o, outline);
       continue;

@@ -34,8 +34,8 @@ bool drawEdge(DeviceContext& dc, const Rect& r, EdgeFlags edge, BorderFlags bord
   if (borders & BorderFlag::Flat) {
     // Flat: the outer ring in the shadow colour, the inner ring in the face colour.
     if (edge & (EdgeFlag::RaisedOuter | EdgeFlag::SunkenOuter)) {
-      inside = drawRing(dc, inside, borders, SystemColour::ButtonShadow,
-                        SystemColour::ButtonShadow);
+      inside =
+          drawRing(dc, inside, borders, SystemColour::ButtonShadow, SystemColour::ButtonShadow);
     }
     if (edge & (EdgeFlag::RaisedInner | EdgeFlag::SunkenInner)) {
       inside = drawRing(dc, inside, borders, SystemColour::ButtonFace, SystemColour::ButtonFace);
@@ -44,12 +44,12 @@ bool drawEdge(DeviceContext& dc, const Rect& r, EdgeFlags edge, BorderFlags bord
     if (edge & EdgeFlag::RaisedOuter) {
       inside = drawRing(dc, inside, borders, SystemColour::Light3D, SystemColour::DarkShadow3D);
     } else if (edge & EdgeFlag::SunkenOuter) {
-      inside = drawRing(dc, inside, borders, SystemColour::ButtonShadow,
-                        SystemColour::ButtonHighlight);
+      inside =
+          drawRing(dc, inside, borders, SystemColour::ButtonShadow, SystemColour::ButtonHighlight);
     }
     if (edge & EdgeFlag::RaisedInner) {
-      inside = drawRing(dc, inside, borders, SystemColour::ButtonHighlight,
-                        SystemColour::ButtonShadow);
+      inside =
+          drawRing(dc, inside, borders, SystemColour::ButtonHighlight, SystemColour::ButtonShadow);
     } else if (edge & EdgeFlag::SunkenInner) {
       inside = drawRing(dc, inside, borders, SystemColour::DarkShadow3D, SystemColour::Light3D);
     }

@@ -49,7 +49,8 @@ bool drawFrameControl(DeviceContext& dc, const Rect& r, ScrollArrow arrow, Frame
   const Point shift = (flags & FrameFlag::Pushed) ? Point{1, 1} : Point{0, 0};
   if (flags & FrameFlag::Inactive) {
     // Embossed: a highlight copy one pixel down and right, under the shadow-coloured glyph.
-    drawGlyph(dc, r, arrow, {shift.x + 1, shift.y + 1}, systemColour(SystemColour::ButtonHighlight));
+    drawGlyph(dc, r, arrow, {shift.x + 1, shift.y + 1},
+              systemColour(SystemColour::ButtonHighlight));
     drawGlyph(dc, r, arrow, shift, systemColour(SystemColour::ButtonShadow));
   } else {
     drawGlyph(dc, r, arrow, shift, systemColour(SystemColour::ButtonText));

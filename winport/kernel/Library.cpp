@@ -58,7 +58,8 @@ std::string lastLoadError() { return lastError; }
 
 std::optional<std::filesystem::path> libraryPathOf(const void* anyAddressInside) {
   Dl_info info{};
-  if (::dladdr(anyAddressInside, &info) == 0 || info.dli_fname == nullptr || *info.dli_fname == '\0') {
+  if (::dladdr(anyAddressInside, &info) == 0 || info.dli_fname == nullptr ||
+      *info.dli_fname == '\0') {
     return std::nullopt;
   }
   std::error_code error;

@@ -53,7 +53,8 @@ std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& positi
     int continuationCount;
     char32_t smallest;
   };
-  constexpr Form kForms[] = {{0xE0, 0xC0, 1, 0x80}, {0xF0, 0xE0, 2, 0x800}, {0xF8, 0xF0, 3, 0x10000}};
+  constexpr Form kForms[] = {
+      {0xE0, 0xC0, 1, 0x80}, {0xF0, 0xE0, 2, 0x800}, {0xF8, 0xF0, 3, 0x10000}};
   const Form* form = nullptr;
   for (const Form& candidate : kForms) {
     if ((lead & candidate.mask) == candidate.pattern) form = &candidate;
@@ -66,7 +67,8 @@ std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& positi
     if ((next & 0xC0) != 0x80) return std::nullopt;
     character = (character << 6) | (next & 0x3F);
   }
-  if (character < form->smallest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
+  if (character < form->smallest || character > 0x10FFFF ||
+      (character >= 0xD800 && character <= 0xDFFF)) {
     return std::nullopt;
   }
   return character;

@@ -48,8 +48,8 @@ double dateNumberFromFileTime(std::filesystem::file_time_type time) {
 std::optional<std::filesystem::file_time_type> fileTimeFromDateNumber(double dateNumber) {
   if (!(dateNumber > kFirstDateNumber - 1 && dateNumber < kEndDateNumber)) return std::nullopt;
   const double wholeDays = std::trunc(dateNumber);
-  const auto millisecondsOfDay =
-      static_cast<long long>(std::nearbyint(std::fabs(dateNumber - wholeDays) * kMillisecondsPerDay));
+  const auto millisecondsOfDay = static_cast<long long>(
+      std::nearbyint(std::fabs(dateNumber - wholeDays) * kMillisecondsPerDay));
   const year_month_day date{kDayZero + days{static_cast<long long>(wholeDays)}};
 
   std::tm local{};

@@ -33,7 +33,8 @@ void LunaThemeDouble::closeThemeData(ThemeHandle theme) {
 }
 
 bool LunaThemeDouble::drawThemeBackground(ThemeHandle theme, gdi::DeviceContext& /*dc*/, int part,
-                                          int state, const gdi::Rect& rect, const gdi::Rect* /*clip*/) {
+                                          int state, const gdi::Rect& rect,
+                                          const gdi::Rect* /*clip*/) {
   const auto found = std::find_if(open_.begin(), open_.end(),
                                   [theme](const auto& entry) { return entry.first == theme; });
   if (found == open_.end()) return false;

@@ -46,12 +46,14 @@ QString openDialogSelectionText(const QStringList& paths) {
 
 QString showOpenDialog(const OpenFileRequest& request) {
   HostedControl::cancelActivePress();
-  if (const std::optional<QStringList> answer = nextQueuedAnswer()) return openDialogSelectionText(*answer);
+  if (const std::optional<QStringList> answer = nextQueuedAnswer())
+    return openDialogSelectionText(*answer);
   const QString filter = qtFilterOf(request.filter);
   const QStringList chosen =
       request.multiSelect
           ? QFileDialog::getOpenFileNames(request.owner, request.title, QString(), filter)
-          : QStringList{QFileDialog::getOpenFileName(request.owner, request.title, QString(), filter)};
+          : QStringList{
+                QFileDialog::getOpenFileName(request.owner, request.title, QString(), filter)};
   QStringList paths = chosen;
   paths.removeAll(QString());
   return openDialogSelectionText(paths);

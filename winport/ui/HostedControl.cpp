@@ -22,13 +22,12 @@ std::set<HostedControl*>& liveControls() {
 }  // namespace
 
 HostedControl::HostedControl(QWidget* parent)
-    : SurfaceWidget(parent),
-      timers_([this](int id) { onTimer(id); }) {
+    : SurfaceWidget(parent), timers_([this](int id) { onTimer(id); }) {
   trackPointer();
   setMouseTracking(true);  // moves without a button held reach the control too
   liveControls().insert(this);
-  systemColourSubscription_ =
-      gdi::onSystemColourChange([this] { guarded("system colour change", [this] { onSystemColourChange(); }); });
+  systemColourSubscription_ = gdi::onSystemColourChange(
+      [this] { guarded("system colour change", [this] { onSystemColourChange(); }); });
 }
 
 HostedControl::~HostedControl() {
@@ -66,10 +65,13 @@ bool HostedControl::setMouseIcon(const Picture& picture) {
 }
 
 void HostedControl::applyCursor() {
-  const std::optional<QCursor> cursor =
-      mousePointer_ == pointercode::Default ? std::nullopt : cursorForPointerCode(mousePointer_, mouseIcon_);
-  if (cursor) setCursor(*cursor);
-  else unsetCursor();
+  const std::optional<QCursor> cursor = mousePointer_ == pointercode::Default
+                                            ? std::nullopt
+                                            : cursorForPointerCode(mousePointer_, mouseIcon_);
+  if (cursor)
+    setCursor(*cursor);
+  else
+    unsetCursor();
 }
 
 void HostedControl::setAccessKeys(const QString& keys) {
@@ -110,7 +112,8 @@ void HostedControl::setAmbient(const AmbientProperties& ambient) {
   if (before.userMode != ambient.userMode) changed.push_back(ambientname::UserMode);
   if (before.displayName != ambient.displayName) changed.push_back(ambientname::DisplayName);
   if (fontChanged) changed.push_back(ambientname::Font);
-  if (before.displayAsDefault != ambient.displayAsDefault) changed.push_back(ambientname::DisplayAsDefault);
+  if (before.displayAsDefault != ambient.displayAsDefault)
+    changed.push_back(ambientname::DisplayAsDefault);
   for (const char* name : changed)
     guarded("ambient change", [&] { onAmbientChanged(QString::fromLatin1(name)); });
 }

@@ -141,9 +141,9 @@ class HostedControl : public SurfaceWidget {
  private:
   // The press in progress on this control, and the last press for double-click detection.
   struct PressState {
-    Qt::MouseButtons held;       // pressed on this control, not yet released
-    bool cancelled = false;      // lost: the rest of the press is not reported
-    bool doubleClick = false;    // this press was the second of a double click: no Click
+    Qt::MouseButtons held;     // pressed on this control, not yet released
+    bool cancelled = false;    // lost: the rest of the press is not reported
+    bool doubleClick = false;  // this press was the second of a double click: no Click
     Qt::MouseButton lastButton = Qt::NoButton;
     quint64 lastTimestamp = 0;
     QPoint lastPosition;

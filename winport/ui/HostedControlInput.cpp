@@ -60,8 +60,10 @@ void HostedControl::mousePressEvent(QMouseEvent* event) {
   activePress() = this;
   const MouseInput input = inputFrom(*event, buttonCodeFrom(event->button()));
   guarded("mouse down", [&] {
-    if (doubleClick) onDoubleClick(input);
-    else onMouseDown(input);
+    if (doubleClick)
+      onDoubleClick(input);
+    else
+      onMouseDown(input);
   });
 }
 
@@ -196,9 +198,9 @@ void HostedControl::injectLeftButtonDown() {
   QWidget* target = captureOwner() ? captureOwner().data() : windowFromPoint(screen);
   if (target == nullptr) return;
   const QPointF local = target->mapFromGlobal(QPointF(screen));
-  QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, QPointF(screen),
-                                                      Qt::LeftButton, Qt::LeftButton,
-                                                      QGuiApplication::keyboardModifiers()));
+  QCoreApplication::postEvent(
+      target, new QMouseEvent(QEvent::MouseButtonPress, local, QPointF(screen), Qt::LeftButton,
+                              Qt::LeftButton, QGuiApplication::keyboardModifiers()));
 }
 
 }  // namespace winport::ui

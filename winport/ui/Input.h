@@ -53,7 +53,7 @@ struct MouseInput {
 
 std::uint32_t keyStateFrom(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 int shiftFrom(Qt::KeyboardModifiers modifiers);
-int buttonCodeFrom(Qt::MouseButton button);      // 0 for buttons the controls do not know
+int buttonCodeFrom(Qt::MouseButton button);  // 0 for buttons the controls do not know
 int buttonCodesFrom(Qt::MouseButtons buttons);
 // The virtual-key code of a Qt key (letters and digits as their upper-case characters); 0 when
 // there is none.

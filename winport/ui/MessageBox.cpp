@@ -26,11 +26,16 @@ bool appendToLog(const QByteArray& path, const QString& line) {
 
 QMessageBox::Icon iconOf(int style) {
   switch (style & 0xF0) {
-    case mbstyle::IconStop: return QMessageBox::Critical;
-    case mbstyle::IconQuestion: return QMessageBox::Question;
-    case mbstyle::IconExclamation: return QMessageBox::Warning;
-    case mbstyle::IconInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case mbstyle::IconStop:
+      return QMessageBox::Critical;
+    case mbstyle::IconQuestion:
+      return QMessageBox::Question;
+    case mbstyle::IconExclamation:
+      return QMessageBox::Warning;
+    case mbstyle::IconInformation:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
@@ -42,14 +47,19 @@ struct ButtonChoice {
 std::vector<ButtonChoice> buttonsOf(int style) {
   using B = QMessageBox;
   switch (style & 0x0F) {
-    case mbstyle::OkCancel: return {{B::Ok, mbresult::Ok}, {B::Cancel, mbresult::Cancel}};
+    case mbstyle::OkCancel:
+      return {{B::Ok, mbresult::Ok}, {B::Cancel, mbresult::Cancel}};
     case mbstyle::AbortRetryIgnore:
-      return {{B::Abort, mbresult::Abort}, {B::Retry, mbresult::Retry}, {B::Ignore, mbresult::Ignore}};
+      return {
+          {B::Abort, mbresult::Abort}, {B::Retry, mbresult::Retry}, {B::Ignore, mbresult::Ignore}};
     case mbstyle::YesNoCancel:
       return {{B::Yes, mbresult::Yes}, {B::No, mbresult::No}, {B::Cancel, mbresult::Cancel}};
-    case mbstyle::YesNo: return {{B::Yes, mbresult::Yes}, {B::No, mbresult::No}};
-    case mbstyle::RetryCancel: return {{B::Retry, mbresult::Retry}, {B::Cancel, mbresult::Cancel}};
-    default: return {{B::Ok, mbresult::Ok}};
+    case mbstyle::YesNo:
+      return {{B::Yes, mbresult::Yes}, {B::No, mbresult::No}};
+    case mbstyle::RetryCancel:
+      return {{B::Retry, mbresult::Retry}, {B::Cancel, mbresult::Cancel}};
+    default:
+      return {{B::Ok, mbresult::Ok}};
   }
 }
 
@@ -62,7 +72,8 @@ bool nobodyCanAnswer() {
 }  // namespace
 
 QString messageBoxLogLine(const QString& title, const QString& text, int style) {
-  return escaped(title) + QLatin1Char('\t') + escaped(text) + QLatin1Char('\t') + QString::number(style);
+  return escaped(title) + QLatin1Char('\t') + escaped(text) + QLatin1Char('\t') +
+         QString::number(style);
 }
 
 int messageBox(const QString& text, int style, const QString& title, QWidget* owner) {
@@ -82,7 +93,8 @@ int messageBox(const QString& text, int style, const QString& title, QWidget* ow
   }
   QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);
-  if (style & (mbstyle::RightToLeftReading | mbstyle::RightAligned)) box.setLayoutDirection(Qt::RightToLeft);
+  if (style & (mbstyle::RightToLeftReading | mbstyle::RightAligned))
+    box.setLayoutDirection(Qt::RightToLeft);
   const std::vector<ButtonChoice> choices = buttonsOf(style);
   for (const ButtonChoice& choice : choices) box.addButton(choice.button);
   box.exec();

@@ -10,8 +10,8 @@
 namespace winport::ui {
 
 struct Picture {
-  QImage image;     // null: no picture
-  QPoint hotSpot;   // cursors only
+  QImage image;    // null: no picture
+  QPoint hotSpot;  // cursors only
 
   bool isEmpty() const { return image.isNull(); }
 

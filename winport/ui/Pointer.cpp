@@ -44,7 +44,8 @@ QWidget* deepestAt(QWidget* widget, QPoint local) {
   const QObjectList& children = widget->children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* child = qobject_cast<QWidget*>(*it);
-    if (child == nullptr || child->isWindow() || !child->isVisible() || !child->isEnabled()) continue;
+    if (child == nullptr || child->isWindow() || !child->isVisible() || !child->isEnabled())
+      continue;
     const QPoint inChild = local - child->pos();
     if (shapeContains(child, inChild)) return deepestAt(child, inChild);
   }
@@ -79,9 +80,9 @@ WindowHandle windowHandleFromPoint(QPoint screenPosition) {
 
 std::optional<QCursor> cursorForPointerCode(int code, const Picture& custom) {
   static const Qt::CursorShape shapes[] = {
-      Qt::ArrowCursor,    Qt::ArrowCursor,    Qt::CrossCursor,   Qt::IBeamCursor,
-      Qt::ArrowCursor,    Qt::SizeAllCursor,  Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-      Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor, Qt::WaitCursor,
+      Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
+      Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+      Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
       Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
   if (code == 99) {
     if (custom.isEmpty()) return std::nullopt;
@@ -100,7 +101,8 @@ void setScreenMousePointer(int code) {
 void trackPointer() {
   static bool installed = false;
   if (installed || QCoreApplication::instance() == nullptr) return;
-  QCoreApplication::instance()->installEventFilter(new PointerTracker(QCoreApplication::instance()));
+  QCoreApplication::instance()->installEventFilter(
+      new PointerTracker(QCoreApplication::instance()));
   installed = true;
 }
 

@@ -24,7 +24,8 @@ PropertyValue PropertyBag::read(const QString& key, const PropertyValue& default
 
 namespace {
 template <class T, class Convert>
-T readConverted(const PropertyBag& bag, const QString& key, const T& defaultValue, Convert convert) {
+T readConverted(const PropertyBag& bag, const QString& key, const T& defaultValue,
+                Convert convert) {
   const std::optional<PropertyValue> stored = bag.find(key);
   return stored ? convert(*stored) : defaultValue;
 }

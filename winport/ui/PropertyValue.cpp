@@ -15,12 +15,15 @@ std::optional<double> numberOf(const PropertyValue& v) {
   return std::visit(
       [](const auto& x) -> std::optional<double> {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return 0.0;
-        else if constexpr (std::is_same_v<T, bool>) return x ? -1.0 : 0.0;
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return 0.0;
+        else if constexpr (std::is_same_v<T, bool>)
+          return x ? -1.0 : 0.0;
         else if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
                            std::is_same_v<T, double>)
           return static_cast<double>(x);
-        else if constexpr (std::is_same_v<T, ColourValue>) return static_cast<double>(x.value);
+        else if constexpr (std::is_same_v<T, ColourValue>)
+          return static_cast<double>(x.value);
         else if constexpr (std::is_same_v<T, QString>) {
           bool ok = false;
           const double parsed = x.trimmed().toDouble(&ok);
@@ -40,7 +43,8 @@ Integer integerOf(const PropertyValue& v, const char* wanted) {
   if (!number) mismatch(wanted);
   const double rounded = std::nearbyint(*number);
   // Written so that "nan" (which parses as a number) overflows too instead of reaching the cast.
-  if (!(rounded >= std::numeric_limits<Integer>::min() && rounded <= std::numeric_limits<Integer>::max()))
+  if (!(rounded >= std::numeric_limits<Integer>::min() &&
+        rounded <= std::numeric_limits<Integer>::max()))
     throw PropertyTypeError("Overflow");
   return static_cast<Integer>(rounded);
 }
@@ -65,8 +69,10 @@ bool sameValue(const PropertyValue& a, const PropertyValue& b) {
   return std::visit(
       [&b](const auto& x) {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, gdi::FontDescription>) return false;  // handled above
-        else return x == std::get<T>(b);
+        if constexpr (std::is_same_v<T, gdi::FontDescription>)
+          return false;  // handled above
+        else
+          return x == std::get<T>(b);
       },
       a);
 }
@@ -96,11 +102,14 @@ QString toText(const PropertyValue& v) {
   return std::visit(
       [](const auto& x) -> QString {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return {};
-        else if constexpr (std::is_same_v<T, QString>) return x;
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return {};
+        else if constexpr (std::is_same_v<T, QString>)
+          return x;
         else if constexpr (std::is_same_v<T, bool>)
           return x ? QStringLiteral("True") : QStringLiteral("False");
-        else if constexpr (std::is_same_v<T, ColourValue>) return QString::number(x.value);
+        else if constexpr (std::is_same_v<T, ColourValue>)
+          return QString::number(x.value);
         else if constexpr (std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
                            std::is_same_v<T, double>)
           return QString::number(x);

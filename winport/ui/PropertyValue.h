@@ -22,15 +22,15 @@ struct ColourValue {
   friend bool operator==(const ColourValue&, const ColourValue&) = default;
 };
 
-using PropertyValue = std::variant<std::monostate,   // empty
-                                   std::int16_t,     // Integer
-                                   std::int32_t,     // Long
-                                   bool,             // Boolean
-                                   double,           // Single/Double
-                                   QString,          // String
-                                   ColourValue,      // OLE_COLOR
+using PropertyValue = std::variant<std::monostate,        // empty
+                                   std::int16_t,          // Integer
+                                   std::int32_t,          // Long
+                                   bool,                  // Boolean
+                                   double,                // Single/Double
+                                   QString,               // String
+                                   ColourValue,           // OLE_COLOR
                                    gdi::FontDescription,  // font object (stored by value)
-                                   Picture>;         // picture object
+                                   Picture>;              // picture object
 
 class PropertyTypeError : public std::runtime_error {
  public:

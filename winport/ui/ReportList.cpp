@@ -62,7 +62,8 @@ void ReportList::setRowSmallIcon(int row, int pictureNumber) {
   QTreeWidgetItem* item = topLevelItem(row);
   if (item == nullptr) return;
   const bool known = pictureNumber >= 1 && pictureNumber <= static_cast<int>(smallIcons_.size());
-  item->setIcon(0, known ? QIcon(QPixmap::fromImage(smallIcons_[static_cast<std::size_t>(pictureNumber - 1)].image))
+  item->setIcon(0, known ? QIcon(QPixmap::fromImage(
+                               smallIcons_[static_cast<std::size_t>(pictureNumber - 1)].image))
                          : QIcon());
 }
 

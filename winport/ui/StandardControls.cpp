@@ -42,7 +42,8 @@ void applyCommon(QWidget* widget, const ControlDefinition& d) {
   }
   widget->setAutoFillBackground(d.backColour.has_value() && !d.transparent);
   if (d.mousePointer != 0)
-    if (const auto cursor = cursorForPointerCode(d.mousePointer, d.mouseIcon)) widget->setCursor(*cursor);
+    if (const auto cursor = cursorForPointerCode(d.mousePointer, d.mouseIcon))
+      widget->setCursor(*cursor);
 }
 
 Qt::Alignment alignmentOf(const QString& name) {
@@ -57,7 +58,8 @@ QObject* createLabel(const ControlDefinition& d, QWidget* parent) {
   if (d.foreColour) label->setForeColour(*d.foreColour);
   label->setAlignment(alignmentOf(d.settings.value(QLatin1String("alignment")).toString()));
   label->setWordWrap(d.settings.value(QLatin1String("wordWrap")).toBool(false));
-  if (d.settings.value(QLatin1String("rightToLeft")).toBool(false)) label->setLayoutDirection(Qt::RightToLeft);
+  if (d.settings.value(QLatin1String("rightToLeft")).toBool(false))
+    label->setLayoutDirection(Qt::RightToLeft);
   label->setCaption(d.caption);
   label->setAutoSize(d.settings.value(QLatin1String("autoSize")).toBool(false));
   return label;
@@ -202,7 +204,9 @@ void Image::setPicture(const Picture& picture) {
 
 Line::Line(QWidget* parent) : QFrame(parent) { setFrameShadow(QFrame::Plain); }
 
-void Line::setColour(gdi::OleColour colour) { setPaletteColour(this, QPalette::WindowText, colour); }
+void Line::setColour(gdi::OleColour colour) {
+  setPaletteColour(this, QPalette::WindowText, colour);
+}
 
 // ---- Timer ----
 
@@ -220,8 +224,10 @@ void Timer::setEnabled(bool on) {
 
 void Timer::restart() {
   // An interval of 0 stops the timer, as it does for timer controls.
-  if (enabled_ && interval_ > 0) timers_.set(1, interval_);
-  else timers_.kill(1);
+  if (enabled_ && interval_ > 0)
+    timers_.set(1, interval_);
+  else
+    timers_.kill(1);
 }
 
 // ---- factory ----
@@ -229,12 +235,16 @@ void Timer::restart() {
 QObject* createStandardControl(const ControlDefinition& d, QWidget* parent) {
   using Factory = QObject* (*)(const ControlDefinition&, QWidget*);
   static const std::pair<const char*, Factory> kinds[] = {
-      {"Label", createLabel},           {"TextBox", createTextBox},
-      {"ListBox", createListBox},       {"ComboBox", createComboBox},
+      {"Label", createLabel},
+      {"TextBox", createTextBox},
+      {"ListBox", createListBox},
+      {"ComboBox", createComboBox},
       {"OptionButton", createCheckable<OptionButton>},
       {"CheckBox", createCheckable<CheckBox>},
-      {"PictureBox", createPictureBox}, {"Image", createImage},
-      {"Line", createLine},             {"ListView", createListView},
+      {"PictureBox", createPictureBox},
+      {"Image", createImage},
+      {"Line", createLine},
+      {"ListView", createListView},
       {"Timer", createTimer}};
   for (const auto& [name, factory] : kinds)
     if (d.type.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return factory(d, parent);

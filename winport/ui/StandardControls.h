@@ -135,7 +135,7 @@ class ReportList : public QTreeWidget {
   int selectedRow() const;  // -1 when none
   void selectRow(int row);
   void setSmallIcons(std::vector<Picture> pictures);  // empty: detaches the image list
-  void setRowSmallIcon(int row, int pictureNumber);    // 0: no icon
+  void setRowSmallIcon(int row, int pictureNumber);   // 0: no icon
 
  private:
   std::vector<Picture> smallIcons_;

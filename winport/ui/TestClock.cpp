@@ -19,7 +19,8 @@ void TestClock::advance(milliseconds by) {
   for (;;) {
     auto earliest = timers_.end();
     for (auto it = timers_.begin(); it != timers_.end(); ++it)
-      if (it->second.due <= target && (earliest == timers_.end() || it->second.due < earliest->second.due))
+      if (it->second.due <= target &&
+          (earliest == timers_.end() || it->second.due < earliest->second.due))
         earliest = it;
     if (earliest == timers_.end()) break;
     now_ = earliest->second.due;

@@ -56,7 +56,8 @@ void Window::applyFrame() {
       break;
     case BorderStyle::FixedSingle:
     case BorderStyle::FixedDialog:
-      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+              Qt::MSWindowsFixedSizeDialogHint;
       if (d.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
       if (d.controlBox && d.minButton) flags |= Qt::WindowMinimizeButtonHint;
       break;
@@ -66,9 +67,12 @@ void Window::applyFrame() {
   setWindowFlags(flags);
   setWindowTitle(d.caption);
   if (!d.icon.isEmpty()) setWindowIcon(QIcon(QPixmap::fromImage(d.icon.image)));
-  const QSize client(ui::pixelsFromTwips(d.clientSize.width()), ui::pixelsFromTwips(d.clientSize.height()));
-  if (d.border == BorderStyle::Sizable) resize(client);
-  else setFixedSize(client);
+  const QSize client(ui::pixelsFromTwips(d.clientSize.width()),
+                     ui::pixelsFromTwips(d.clientSize.height()));
+  if (d.border == BorderStyle::Sizable)
+    resize(client);
+  else
+    setFixedSize(client);
   if (d.rightToLeft) setLayoutDirection(Qt::RightToLeft);
   setFont(gdi::Font(d.font).toQFont());
   QPalette palette = this->palette();
@@ -94,22 +98,27 @@ QObject* Window::createControl(const ControlDefinition& d, QWidget* parent) {
     if (auto* widget = qobject_cast<QWidget*>(standard)) {
       const QRect place = pixelsFromTwips(d.place);
       const bool sized = place.width() >= 0 && place.height() >= 0;
-      if (auto* surfaceWidget = dynamic_cast<SurfaceWidget*>(widget); surfaceWidget != nullptr && sized)
+      if (auto* surfaceWidget = dynamic_cast<SurfaceWidget*>(widget);
+          surfaceWidget != nullptr && sized)
         surfaceWidget->place(place);
-      else if (sized) widget->setGeometry(place);
-      else widget->move(place.topLeft());
+      else if (sized)
+        widget->setGeometry(place);
+      else
+        widget->move(place.topLeft());
       widget->setVisible(d.visible);
     }
     return standard;
   }
   HostedControl* hosted = ui::createControl(d.type, parent);
   if (hosted == nullptr)
-    throw WindowDefinitionError((d.name + QStringLiteral(": unknown control type ") + d.type).toStdString());
+    throw WindowDefinitionError(
+        (d.name + QStringLiteral(": unknown control type ") + d.type).toStdString());
   hosted_.emplace_back(hosted);
   AmbientProperties ambient = ambient_;
   ambient.displayName = d.name;
   hosted->setAmbient(ambient);
-  hosted->setPropertyChangedListener([this](const QString& name) { changedProperties_.push_back(name); });
+  hosted->setPropertyChangedListener(
+      [this](const QString& name) { changedProperties_.push_back(name); });
   hosted->readProperties(d.bag);
   hosted->place(pixelsFromTwips(d.place));
   hosted->setVisible(d.visible);
@@ -186,8 +195,9 @@ QSize Window::clientSizeTwips() const {
 }
 
 void Window::popupMenu(const QString& menuName) {
-  const auto menu = std::find_if(definition_.menus.begin(), definition_.menus.end(),
-                                 [&](const MenuDefinition& m) { return m.name.compare(menuName, Qt::CaseInsensitive) == 0; });
+  const auto menu = std::find_if(
+      definition_.menus.begin(), definition_.menus.end(),
+      [&](const MenuDefinition& m) { return m.name.compare(menuName, Qt::CaseInsensitive) == 0; });
   if (menu == definition_.menus.end()) return;
   HostedControl::cancelActivePress();
   if (std::deque<QString>* choices = queuedMenuChoices(); choices != nullptr && !choices->empty()) {
@@ -244,7 +254,8 @@ void Window::mousePressEvent(QMouseEvent* event) {
   // Presses that a control let pass (labels, lines, images) are the control's, not the window's.
   if (childAt(event->position().toPoint()) != nullptr) return;
   const MouseInput input{buttonCodeFrom(event->button()), shiftFrom(event->modifiers()),
-                         keyStateFrom(event->buttons(), event->modifiers()), event->position().toPoint()};
+                         keyStateFrom(event->buttons(), event->modifiers()),
+                         event->position().toPoint()};
   guarded("window mouse down", [&] { onMouseDown(input); });
 }
 

@@ -62,7 +62,6 @@ struct ControlDefinition {
   QJsonObject settings;  // kind-specific (see StandardControls.h)
   PropertyBag bag;       // self-drawn controls
   std::vector<ControlDefinition> controls;
-
 };
 
 struct MenuItemDefinition {
@@ -96,7 +95,6 @@ struct WindowDefinition {
   Picture icon;
   std::vector<MenuDefinition> menus;
   std::vector<ControlDefinition> controls;
-
 };
 
 // Throws WindowDefinitionError for malformed JSON or a missing required member.

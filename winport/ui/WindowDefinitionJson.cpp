@@ -57,7 +57,8 @@ Picture pictureOf(const QJsonValue& value, const QString& where) {
     bytes = QByteArray::fromBase64(o.value(QLatin1String("png")).toString().toLatin1());
   } else if (o.contains(QLatin1String("resource"))) {
     QFile file(o.value(QLatin1String("resource")).toString());
-    if (!file.open(QIODevice::ReadOnly)) fail(where + QStringLiteral(": cannot read ") + file.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+      fail(where + QStringLiteral(": cannot read ") + file.fileName());
     bytes = file.readAll();
   }
   Picture picture = Picture::fromBytes(bytes, hotSpot);
@@ -85,7 +86,8 @@ PropertyValue valueOf(const QJsonObject& o, const QString& where) {
   if (o.contains(QLatin1String("colour")))
     return ColourValue{static_cast<gdi::OleColour>(o.value(QLatin1String("colour")).toInteger())};
   if (o.contains(QLatin1String("font"))) return fontOf(o.value(QLatin1String("font")).toObject());
-  if (o.contains(QLatin1String("picture"))) return pictureOf(o.value(QLatin1String("picture")), where);
+  if (o.contains(QLatin1String("picture")))
+    return pictureOf(o.value(QLatin1String("picture")), where);
   if (o.contains(QLatin1String("empty"))) return std::monostate{};
   fail(where + QStringLiteral(": a bag value needs a type"));
 }
@@ -94,16 +96,24 @@ QJsonObject valueJson(const PropertyValue& value) {
   return std::visit(
       [](const auto& x) -> QJsonObject {
         using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return {{QLatin1String("empty"), QJsonValue()}};
-        else if constexpr (std::is_same_v<T, std::int16_t>) return {{QLatin1String("int16"), x}};
-        else if constexpr (std::is_same_v<T, std::int32_t>) return {{QLatin1String("int32"), x}};
-        else if constexpr (std::is_same_v<T, bool>) return {{QLatin1String("bool"), x}};
-        else if constexpr (std::is_same_v<T, double>) return {{QLatin1String("double"), x}};
-        else if constexpr (std::is_same_v<T, QString>) return {{QLatin1String("text"), x}};
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return {{QLatin1String("empty"), QJsonValue()}};
+        else if constexpr (std::is_same_v<T, std::int16_t>)
+          return {{QLatin1String("int16"), x}};
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+          return {{QLatin1String("int32"), x}};
+        else if constexpr (std::is_same_v<T, bool>)
+          return {{QLatin1String("bool"), x}};
+        else if constexpr (std::is_same_v<T, double>)
+          return {{QLatin1String("double"), x}};
+        else if constexpr (std::is_same_v<T, QString>)
+          return {{QLatin1String("text"), x}};
         else if constexpr (std::is_same_v<T, ColourValue>)
           return {{QLatin1String("colour"), static_cast<qint64>(x.value)}};
-        else if constexpr (std::is_same_v<T, gdi::FontDescription>) return {{QLatin1String("font"), fontJson(x)}};
-        else return {{QLatin1String("picture"), pictureJson(x)}};
+        else if constexpr (std::is_same_v<T, gdi::FontDescription>)
+          return {{QLatin1String("font"), fontJson(x)}};
+        else
+          return {{QLatin1String("picture"), pictureJson(x)}};
       },
       value);
 }
@@ -117,7 +127,8 @@ ControlDefinition controlOf(const QJsonObject& o, const QString& windowName) {
   c.type = requiredText(o, "type", where);
   c.index = o.value(QLatin1String("index")).toInt(-1);
   const QJsonArray place = o.value(QLatin1String("place")).toArray();
-  c.place = QRect(place.at(0).toInt(0), place.at(1).toInt(0), place.at(2).toInt(-1), place.at(3).toInt(-1));
+  c.place = QRect(place.at(0).toInt(0), place.at(1).toInt(0), place.at(2).toInt(-1),
+                  place.at(3).toInt(-1));
   c.caption = o.value(QLatin1String("caption")).toString();
   c.visible = o.value(QLatin1String("visible")).toBool(true);
   c.enabled = o.value(QLatin1String("enabled")).toBool(true);
@@ -126,7 +137,8 @@ ControlDefinition controlOf(const QJsonObject& o, const QString& windowName) {
   c.backColour = colourOf(o.value(QLatin1String("backColour")));
   c.foreColour = colourOf(o.value(QLatin1String("foreColour")));
   c.transparent = o.value(QLatin1String("transparent")).toBool(false);
-  if (o.value(QLatin1String("font")).isObject()) c.font = fontOf(o.value(QLatin1String("font")).toObject());
+  if (o.value(QLatin1String("font")).isObject())
+    c.font = fontOf(o.value(QLatin1String("font")).toObject());
   c.mousePointer = o.value(QLatin1String("mousePointer")).toInt(0);
   c.mouseIcon = pictureOf(o.value(QLatin1String("mouseIcon")), where);
   c.settings = o.value(QLatin1String("settings")).toObject();
@@ -214,10 +226,12 @@ WindowDefinition parseWindowDefinition(const QByteArray& json) {
   w.centre = o.value(QLatin1String("centre")).toBool(true);
   w.rightToLeft = o.value(QLatin1String("rightToLeft")).toBool(false);
   w.showInTaskbar = o.value(QLatin1String("showInTaskbar")).toBool(true);
-  w.scaleMode = o.value(QLatin1String("scaleMode")).toString() == QLatin1String("pixels") ? ScaleMode::Pixels
-                                                                                         : ScaleMode::Twips;
+  w.scaleMode = o.value(QLatin1String("scaleMode")).toString() == QLatin1String("pixels")
+                    ? ScaleMode::Pixels
+                    : ScaleMode::Twips;
   w.backColour = colourOf(o.value(QLatin1String("backColour")));
-  if (o.value(QLatin1String("font")).isObject()) w.font = fontOf(o.value(QLatin1String("font")).toObject());
+  if (o.value(QLatin1String("font")).isObject())
+    w.font = fontOf(o.value(QLatin1String("font")).toObject());
   w.picture = pictureOf(o.value(QLatin1String("picture")), w.name);
   w.icon = pictureOf(o.value(QLatin1String("icon")), w.name);
   for (const QJsonValue menuValue : o.value(QLatin1String("menus")).toArray()) {
@@ -234,10 +248,11 @@ WindowDefinition parseWindowDefinition(const QByteArray& json) {
 }
 
 QByteArray serialiseWindowDefinition(const WindowDefinition& w) {
-  QJsonObject o{{QLatin1String("name"), w.name},
-                {QLatin1String("border"), QLatin1String(borderName(w.border))},
-                {QLatin1String("clientSize"), QJsonArray{w.clientSize.width(), w.clientSize.height()}},
-                {QLatin1String("font"), fontJson(w.font)}};
+  QJsonObject o{
+      {QLatin1String("name"), w.name},
+      {QLatin1String("border"), QLatin1String(borderName(w.border))},
+      {QLatin1String("clientSize"), QJsonArray{w.clientSize.width(), w.clientSize.height()}},
+      {QLatin1String("font"), fontJson(w.font)}};
   if (!w.caption.isEmpty()) o.insert(QLatin1String("caption"), w.caption);
   if (!w.controlBox) o.insert(QLatin1String("controlBox"), false);
   if (w.minButton) o.insert(QLatin1String("minButton"), true);
@@ -245,7 +260,8 @@ QByteArray serialiseWindowDefinition(const WindowDefinition& w) {
   if (!w.centre) o.insert(QLatin1String("centre"), false);
   if (w.rightToLeft) o.insert(QLatin1String("rightToLeft"), true);
   if (!w.showInTaskbar) o.insert(QLatin1String("showInTaskbar"), false);
-  if (w.scaleMode == ScaleMode::Pixels) o.insert(QLatin1String("scaleMode"), QLatin1String("pixels"));
+  if (w.scaleMode == ScaleMode::Pixels)
+    o.insert(QLatin1String("scaleMode"), QLatin1String("pixels"));
   if (w.backColour) o.insert(QLatin1String("backColour"), static_cast<qint64>(*w.backColour));
   if (!w.picture.isEmpty()) o.insert(QLatin1String("picture"), pictureJson(w.picture));
   if (!w.icon.isEmpty()) o.insert(QLatin1String("icon"), pictureJson(w.icon));
@@ -254,7 +270,8 @@ QByteArray serialiseWindowDefinition(const WindowDefinition& w) {
     for (const MenuDefinition& m : w.menus) {
       QJsonArray items;
       for (const MenuItemDefinition& item : m.items)
-        items.append(QJsonObject{{QLatin1String("name"), item.name}, {QLatin1String("caption"), item.caption}});
+        items.append(QJsonObject{{QLatin1String("name"), item.name},
+                                 {QLatin1String("caption"), item.caption}});
       menus.append(QJsonObject{{QLatin1String("name"), m.name}, {QLatin1String("items"), items}});
     }
     o.insert(QLatin1String("menus"), menus);
@@ -265,11 +282,14 @@ QByteArray serialiseWindowDefinition(const WindowDefinition& w) {
   return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
-Picture pictureFromJson(const QJsonValue& value) { return pictureOf(value, QStringLiteral("picture")); }
+Picture pictureFromJson(const QJsonValue& value) {
+  return pictureOf(value, QStringLiteral("picture"));
+}
 
 WindowDefinition loadWindowDefinition(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read window definition ") + path);
+  if (!file.open(QIODevice::ReadOnly))
+    fail(QStringLiteral("cannot read window definition ") + path);
   return parseWindowDefinition(file.readAll());
 }
 

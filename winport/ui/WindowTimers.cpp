@@ -11,8 +11,8 @@ WindowTimers::~WindowTimers() { killAll(); }
 void WindowTimers::set(int id, int periodMs) {
   kill(id);
   TimerClock& clock = timerClock();
-  const auto token =
-      clock.startRepeating(std::chrono::milliseconds(std::max(periodMs, 0)), [this, id] { dispatch(id); });
+  const auto token = clock.startRepeating(std::chrono::milliseconds(std::max(periodMs, 0)),
+                                          [this, id] { dispatch(id); });
   running_[id] = {&clock, token};
 }
 

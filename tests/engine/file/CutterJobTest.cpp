@@ -104,8 +104,8 @@ class CutterJob : public ::testing::Test {
     static const std::vector<Output> all = {
         {".wav", [](IAudioFile2& w, IAudioFile2LameEnc&) { return w.SetFormatPCM(22050, 1, 8); },
          0},
-        {".mp3",
-         [](IAudioFile2& w, IAudioFile2LameEnc&) { return w.SetFormatMP3(44100, 128, 2); }, 0},
+        {".mp3", [](IAudioFile2& w, IAudioFile2LameEnc&) { return w.SetFormatMP3(44100, 128, 2); },
+         0},
         {".mp3",
          [](IAudioFile2& w, IAudioFile2LameEnc& lame) {
            lame.put_VbrCodingMethod(VBR_DEFAULT);

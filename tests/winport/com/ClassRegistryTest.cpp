@@ -28,7 +28,9 @@ TEST_F(ClassRegistry, KeepsOneServerPerClass) {
   EXPECT_EQ(registeredServer(kClass), std::nullopt);
   EXPECT_EQ(registerClass(kClass, "/opt/first.dll"), kOk);
   EXPECT_EQ(registeredServer(kClass), std::filesystem::path("/opt/first.dll"));
-  EXPECT_EQ(registerClass(*Guid::parse("{3f2504e0-4f89-11d3-9a0c-0305e82c3301}"), "/opt/second.dll"), kOk);
+  EXPECT_EQ(
+      registerClass(*Guid::parse("{3f2504e0-4f89-11d3-9a0c-0305e82c3301}"), "/opt/second.dll"),
+      kOk);
   EXPECT_EQ(registeredServer(kClass), std::filesystem::path("/opt/second.dll"));
   EXPECT_TRUE(std::filesystem::is_regular_file(valuePath()));
   EXPECT_EQ(registerClass(kClass, "relative.dll"), kInvalidArgument);
@@ -45,8 +47,8 @@ TEST_F(ClassRegistry, UnregistersOnlyTheNamedServer) {
 }
 
 TEST_F(ClassRegistry, UnusableValuesMeanNotRegistered) {
-  const std::string unusable[] = {"", "relative.dll", "/opt/a.dll\n/opt/b.dll", std::string("/opt/a\0b", 8),
-                                  "/" + std::string(5000, 'a')};
+  const std::string unusable[] = {"", "relative.dll", "/opt/a.dll\n/opt/b.dll",
+                                  std::string("/opt/a\0b", 8), "/" + std::string(5000, 'a')};
   std::filesystem::create_directories(valuePath().parent_path());
   for (const auto& value : unusable) {
     std::ofstream(valuePath(), std::ios::binary) << value;

@@ -35,13 +35,15 @@ ClientRun runClient(const std::string& arguments) {
   if (pipe == nullptr) return {-1, ""};
   std::string output;
   char buffer[256];
-  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, count);
+  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe))
+    output.append(buffer, count);
   const int status = ::pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
 std::string lowerCase(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::ranges::transform(text, text.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -80,9 +82,10 @@ TEST_F(ObjectCreation, RegisteredClassesAreCreatedInAFreshProcessUntilUnregister
   EXPECT_EQ(refused.output, "error 80040154\nerror 80040154\n");
 
   std::ifstream journalFile(journal);
-  const std::string journalText{std::istreambuf_iterator<char>(journalFile), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(journalText, std::string("DllRegisterServer ") + TEST_SERVER + "\nDllUnregisterServer " +
-                             TEST_SERVER + "\n");
+  const std::string journalText{std::istreambuf_iterator<char>(journalFile),
+                                std::istreambuf_iterator<char>()};
+  EXPECT_EQ(journalText, std::string("DllRegisterServer ") + TEST_SERVER +
+                             "\nDllUnregisterServer " + TEST_SERVER + "\n");
 }
 
 TEST_F(ObjectCreation, LiveObjectsKeepTheServerInUse) {
@@ -107,7 +110,8 @@ TEST_F(ObjectCreation, LiveObjectsKeepTheServerInUse) {
 
 TEST_F(ObjectCreation, BrokenRegistrationsFailCleanly) {
   std::ofstream(windows() / "text.dll") << "not a library";
-  const Guid kUnservedClass{0x6A0C1F0E, 0x52B4, 0x4B8E, {0x9A, 0x10, 0x3C, 0x2E, 0x51, 0x7D, 0x0B, 0x13}};
+  const Guid kUnservedClass{
+      0x6A0C1F0E, 0x52B4, 0x4B8E, {0x9A, 0x10, 0x3C, 0x2E, 0x51, 0x7D, 0x0B, 0x13}};
   struct Case {
     const char* what;
     Guid clsid;

@@ -36,8 +36,8 @@ constexpr Guid kIidDerived{0x22222222, 0, 0, {}};
 constexpr Guid kIidOther{0x33333333, 0, 0, {}};
 constexpr Guid kClsidObject{0x44444444, 0, 0, {}};
 
-class Object final
-    : public ServerObject<Implements<Derived, kIidDerived, kIidBase>, Implements<Other, kIidOther>> {
+class Object final : public ServerObject<Implements<Derived, kIidDerived, kIidBase>,
+                                         Implements<Other, kIidOther>> {
  public:
   int base() override { return 1; }
   int derived() override { return 2; }

@@ -15,7 +15,8 @@ class FixedNumber final : public ServerObject<Implements<Numbered, kIidNumbered>
   }
 };
 
-constexpr ServedClass kClasses[] = {serve<FixedNumber<1>>(kClsidOne), serve<FixedNumber<2>>(kClsidTwo)};
+constexpr ServedClass kClasses[] = {serve<FixedNumber<1>>(kClsidOne),
+                                    serve<FixedNumber<2>>(kClsidTwo)};
 
 }  // namespace
 }  // namespace winport::com::test

@@ -76,8 +76,8 @@ TEST(Bitmap, ZeroSizeFailsAndCannotBeSelected) {
 TEST(Dib, TwentyFourBitPixelsAreBottomUpWithPaddedRows) {
   // 2 x 2 pixels: rows of 6 bytes padded to 8, bottom row first, blue-green-red.
   const std::vector<std::uint8_t> bits = {
-      0, 0, 255, 0, 255, 0, 0, 0,          // bottom row: red, green
-      255, 0, 0, 255, 255, 255, 0, 0,      // top row: blue, white
+      0,   0, 255, 0,   255, 0,   0, 0,  // bottom row: red, green
+      255, 0, 0,   255, 255, 255, 0, 0,  // top row: blue, white
   };
   const DibLayout layout{2, 2, 24};
   ASSERT_EQ(layout.byteCount(), bits.size());

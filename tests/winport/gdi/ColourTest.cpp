@@ -25,8 +25,8 @@ TEST(Colour, TranslatesOleColoursOrGivesTheCallersFailureValue) {
   };
   const Case cases[] = {
       {0x00F1D3C0, 0x00F1D3C0},
-      {0x01000005, 0x01000005},  // palette index: as is
-      {0x02123456, 0x02123456},  // palette-relative: as is
+      {0x01000005, 0x01000005},             // palette index: as is
+      {0x02123456, 0x02123456},             // palette-relative: as is
       {0x8000000F, rgb(0xD4, 0xD0, 0xC8)},  // button face
       {0x80000000, rgb(0xD4, 0xD0, 0xC8)},  // scroll bar, the first index
       {0x8000001E, rgb(0xD4, 0xD0, 0xC8)},  // menu bar, the last index
@@ -78,8 +78,8 @@ TEST(SystemColours, TestHookChangesTheColourAndNotifiesListenersWhileSubscribed)
 }
 
 TEST(Font, PointsBecomePixelsRoundedHalfToEven) {
-  const std::pair<double, int> cases[] = {{8.25, 11}, {9.75, 13}, {12.0, 16},
-                                          {7.875, 10}, {8.625, 12}};  // 10.5 -> 10, 11.5 -> 12
+  const std::pair<double, int> cases[] = {
+      {8.25, 11}, {9.75, 13}, {12.0, 16}, {7.875, 10}, {8.625, 12}};  // 10.5 -> 10, 11.5 -> 12
   for (const auto& [points, pixels] : cases) EXPECT_EQ(pointsToPixels(points), pixels) << points;
   const Font font(FontDescription{.face = QStringLiteral("Tahoma"), .points = 8.25, .bold = true});
   EXPECT_EQ(font.pixelSize(), 11);

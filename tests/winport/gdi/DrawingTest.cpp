@@ -126,7 +126,8 @@ TEST(FocusRect, IsDottedAndDrawingItTwiceRestoresThePixels) {
   Canvas canvas(10, 8);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 10; ++x)
-      canvas.dc.setPixel({x, y}, rgb(static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 30), 77));
+      canvas.dc.setPixel(
+          {x, y}, rgb(static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 30), 77));
   const QImage before = canvas.image.copy();
   const Rect r{1, 1, 9, 7};
   canvas.dc.drawFocusRect(r);

@@ -87,7 +87,8 @@ std::vector<int> widthsFromTip(const Pixels& glyphPixels, ScrollArrow arrow) {
   for (const auto& [x, y] : glyphPixels) ++counts[vertical ? y : x];
   std::vector<int> widths;
   for (const auto& [line, count] : counts) widths.push_back(count);
-  if (arrow == ScrollArrow::Down || arrow == ScrollArrow::Right) std::reverse(widths.begin(), widths.end());
+  if (arrow == ScrollArrow::Down || arrow == ScrollArrow::Right)
+    std::reverse(widths.begin(), widths.end());
   return widths;
 }
 

@@ -1,5 +1,5 @@
-#include "winport/gdi/Region.h"
 #include "winport/gdi/DeviceContext.h"
+#include "winport/gdi/Region.h"
 
 #include "Canvas.h"
 
@@ -10,7 +10,9 @@ namespace {
 
 // The rounded shape a W x H window gets with corner ellipses of c pixels, and the 1-pixel
 // ring just inside its outline.
-Region outerShape(int w, int h, int c) { return Region::roundRectangle({0, 0, w + 1, h + 1}, c, c); }
+Region outerShape(int w, int h, int c) {
+  return Region::roundRectangle({0, 0, w + 1, h + 1}, c, c);
+}
 Region innerShape(int w, int h, int c) { return Region::roundRectangle({1, 1, w, h}, c, c); }
 
 TEST(Region, RoundRectangleShrinksRightAndBottomByOneAndCutsTheCorners) {
@@ -21,9 +23,9 @@ TEST(Region, RoundRectangleShrinksRightAndBottomByOneAndCutsTheCorners) {
     bool inside;
   };
   const Case cases[] = {
-      {{0, 0}, false},  {{2, 0}, false},  {{3, 0}, true},   {{0, 2}, false}, {{0, 3}, true},
-      {{1, 1}, true},   {{19, 0}, false}, {{16, 0}, true},  {{19, 14}, false}, {{16, 14}, true},
-      {{0, 7}, true},   {{19, 7}, true},  {{20, 7}, false}, {{10, 15}, false},
+      {{0, 0}, false}, {{2, 0}, false},  {{3, 0}, true},   {{0, 2}, false},   {{0, 3}, true},
+      {{1, 1}, true},  {{19, 0}, false}, {{16, 0}, true},  {{19, 14}, false}, {{16, 14}, true},
+      {{0, 7}, true},  {{19, 7}, true},  {{20, 7}, false}, {{10, 15}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(shape.contains(c.p), c.inside) << c.p.x << "," << c.p.y;
 }

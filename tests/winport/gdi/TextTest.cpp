@@ -57,7 +57,8 @@ TEST(DrawText, CalcRectKeepsLeftAndTopAndMeasuresWithoutDrawing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     Rect r{7, 5, 150, 50};
-    const int height = canvas.dc.drawText(QString::fromUtf8(c.text), r, c.flags | TextFlag::CalcRect);
+    const int height =
+        canvas.dc.drawText(QString::fromUtf8(c.text), r, c.flags | TextFlag::CalcRect);
     const Size expected = canvas.dc.textExtent(c.measuredAs);
     EXPECT_EQ(r, (Rect{7, 5, 7 + expected.width, 5 + expected.height}));
     EXPECT_EQ(height, expected.height);
@@ -70,7 +71,8 @@ TEST(DrawText, WordBreakWrapsWithinTheWidthAndALongWordWidensTheRectangle) {
   const int lineHeight = canvas.dc.textExtent(QStringLiteral("x")).height;
   const int wordWidth = canvas.dc.textExtent(QStringLiteral("alpha")).width;
   Rect r{0, 0, wordWidth + 2, 0};
-  canvas.dc.drawText(QStringLiteral("alpha beta\nbeta"), r, TextFlag::WordBreak | TextFlag::CalcRect);
+  canvas.dc.drawText(QStringLiteral("alpha beta\nbeta"), r,
+                     TextFlag::WordBreak | TextFlag::CalcRect);
   EXPECT_EQ(r.height(), 3 * lineHeight);
   EXPECT_LE(r.width(), wordWidth + 2);
 
@@ -89,9 +91,9 @@ TEST(DrawText, AlignsInsideTheRectangle) {
   std::optional<Bounds> leftAligned;
   int freeWidth = 0;
   int freeHeight = 0;
-  for (const Case& c : {Case{TextFlag::SingleLine, 0, false}, Case{TextFlag::Centre, 1, false},
-                        Case{TextFlag::Right, 2, false},
-                        Case{TextFlag::SingleLine | TextFlag::VCentre, 0, true}}) {
+  for (const Case& c :
+       {Case{TextFlag::SingleLine, 0, false}, Case{TextFlag::Centre, 1, false},
+        Case{TextFlag::Right, 2, false}, Case{TextFlag::SingleLine | TextFlag::VCentre, 0, true}}) {
     TextCanvas canvas(140, 40);
     Rect r{10, 5, 130, 35};
     const Size extent = canvas.dc.textExtent(text);

@@ -28,7 +28,8 @@ TEST(Library, LoadsByAbsolutePathAndFindsExports) {
   ASSERT_NE(answer, nullptr);
   EXPECT_EQ(answer(), 42);
   EXPECT_EQ(library->symbol("noSuchExport"), nullptr);
-  EXPECT_EQ(libraryPathOf(reinterpret_cast<const void*>(answer)), std::filesystem::path(TEST_LIBRARY));
+  EXPECT_EQ(libraryPathOf(reinterpret_cast<const void*>(answer)),
+            std::filesystem::path(TEST_LIBRARY));
 
   Library moved = std::move(*library);
   EXPECT_EQ(library->symbol("winportTestAnswer"), nullptr);

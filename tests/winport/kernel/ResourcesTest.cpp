@@ -11,7 +11,8 @@ namespace {
 
 TEST(Resources, HoldTheFilesBytesExactly) {
   std::ifstream file(TEST_LIBRARY, std::ios::binary);
-  const std::vector<char> expected{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::vector<char> expected{std::istreambuf_iterator<char>(file),
+                                   std::istreambuf_iterator<char>()};
   ASSERT_FALSE(expected.empty());
 
   const auto resource = findResource("custom", 2);  // type names ignore letter case

@@ -32,7 +32,7 @@ TEST(DateNumber, CountsLocalDaysFrom1899December30) {
       {"UTC0", 25569.75, 64'800'000},
       {"UTC0", 0.0, -2'209'161'600'000},
       {"UTC0", -1.25, -2'209'161'600'000 - 86'400'000 + 21'600'000},  // 1899-12-29 06:00
-      {"UTC0", 44561.5, 1'640'952'000'000},                          // 2021-12-31 12:00
+      {"UTC0", 44561.5, 1'640'952'000'000},                           // 2021-12-31 12:00
       {"EST5", 25569.0, 18'000'000},                                  // local midnight
       {"<+0330>-3:30", 25569.0, -12'600'000},
       // Summer time: 2021-07-01 00:00 is 22:00 UTC the day before in this zone.
@@ -43,8 +43,7 @@ TEST(DateNumber, CountsLocalDaysFrom1899December30) {
     tzset();
     const auto fileTime = fileTimeFromDateNumber(dateNumber);
     ASSERT_TRUE(fileTime) << timeZone << " " << dateNumber;
-    EXPECT_EQ(unixMilliseconds(*fileTime), unixMs)
-        << timeZone << " " << dateNumber;
+    EXPECT_EQ(unixMilliseconds(*fileTime), unixMs) << timeZone << " " << dateNumber;
     EXPECT_NEAR(dateNumberFromFileTime(fromUnixMilliseconds(unixMs)), dateNumber, 1e-9)
         << timeZone << " " << dateNumber;
   }
@@ -52,8 +51,9 @@ TEST(DateNumber, CountsLocalDaysFrom1899December30) {
 }
 
 TEST(DateNumber, RefusesWhatIsNoDateOrBeyondFileTimes) {
-  for (const double refused : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, -657'435.0, 2'958'466.0,
-                               2'958'465.0 /* 9999-12-31: no file time reaches it */}) {
+  for (const double refused :
+       {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300, -657'435.0, 2'958'466.0,
+        2'958'465.0 /* 9999-12-31: no file time reaches it */}) {
     EXPECT_EQ(fileTimeFromDateNumber(refused), std::nullopt) << refused;
   }
 }

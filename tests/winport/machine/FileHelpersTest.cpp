@@ -89,7 +89,8 @@ TEST_F(FileHelpers, CreatesFolderPathsOnlyInsideTheBase) {
 
   fs::create_directory_symlink(root() / "outside", base() / "planted");
   writeText(base() / "file", "x");
-  for (const fs::path refused : {"../escape", "a/../../escape", "/absolute", "planted/sub", "file/sub"}) {
+  for (const fs::path refused :
+       {"../escape", "a/../../escape", "/absolute", "planted/sub", "file/sub"}) {
     EXPECT_FALSE(createFolderPath(base(), refused)) << refused;
   }
   EXPECT_FALSE(fs::exists(root() / "escape"));
@@ -105,7 +106,8 @@ TEST_F(FileHelpers, OpenNoFollowRefusesLinksAnywhereBelowTheBase) {
 
   EXPECT_TRUE(openNoFollow(base(), "real/sub/new", create).valid());
   EXPECT_TRUE(fs::exists(base() / "real" / "sub" / "new"));
-  for (const fs::path refused : {"folderLink/victim", "real/fileLink", "../outside/victim", "/etc/passwd", ""}) {
+  for (const fs::path refused :
+       {"folderLink/victim", "real/fileLink", "../outside/victim", "/etc/passwd", ""}) {
     EXPECT_FALSE(openNoFollow(base(), refused, create).valid()) << refused;
   }
   EXPECT_EQ(contentOf(root() / "outside" / "victim"), "untouched");

@@ -7,7 +7,9 @@
 
 int main() {
   using namespace winport::machine;
-  const bool found = isRegularFile(programFolder() / (programName() + std::string(kExecutableSuffix)));
-  std::printf("%s\n%s\n%s\n", programFolder().c_str(), programName().c_str(), found ? "found" : "no file");
+  const bool found =
+      isRegularFile(programFolder() / (programName() + std::string(kExecutableSuffix)));
+  std::printf("%s\n%s\n%s\n", programFolder().c_str(), programName().c_str(),
+              found ? "found" : "no file");
   return 0;
 }

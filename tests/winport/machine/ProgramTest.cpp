@@ -16,7 +16,8 @@ std::string outputOf(const std::filesystem::path& program) {
   if (pipe == nullptr) return {};
   std::string output;
   char buffer[512];
-  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, count);
+  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe))
+    output.append(buffer, count);
   ::pclose(pipe);
   return output;
 }

@@ -35,7 +35,8 @@ class TemporaryFolder {
 // Sets (or, with nullopt, unsets) a variable and restores the earlier state when it goes.
 class ScopedEnvironment {
  public:
-  ScopedEnvironment(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
+  ScopedEnvironment(std::string name, const std::optional<std::string>& value)
+      : name_(std::move(name)) {
     if (const char* old = ::getenv(name_.c_str())) old_ = old;
     apply(value);
   }

@@ -6,8 +6,8 @@
 #include "winport/theme/Version.h"
 #include "winport/ui/HostedControl.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace winport::theme {
 namespace {
@@ -33,7 +33,8 @@ TEST(VisualStyles, LunaDoubleRecordsThemedDrawingWhileInstalled) {
     ScopedVisualStyles use(luna);
     VisualStyles& styles = visualStyles();
     const QString file = styles.currentThemeFileName();
-    EXPECT_EQ(styles.themeDocumentationProperty(file, QStringLiteral("ThemeName")), QStringLiteral("Luna"));
+    EXPECT_EQ(styles.themeDocumentationProperty(file, QStringLiteral("ThemeName")),
+              QStringLiteral("Luna"));
 
     QImage surface(20, 20, QImage::Format_RGB32);
     gdi::DeviceContext dc(surface);
@@ -44,7 +45,8 @@ TEST(VisualStyles, LunaDoubleRecordsThemedDrawingWhileInstalled) {
     EXPECT_FALSE(styles.drawThemeBackground(theme, dc, 2, 1, {0, 0, 17, 17}, nullptr));  // closed
     EXPECT_EQ(luna.openHandles(), 0);
   }
-  EXPECT_EQ(luna.drawCalls(), (std::vector<ThemedDrawCall>{{QStringLiteral("Scrollbar"), 1, 5, {0, 0, 17, 17}}}));
+  EXPECT_EQ(luna.drawCalls(),
+            (std::vector<ThemedDrawCall>{{QStringLiteral("Scrollbar"), 1, 5, {0, 0, 17, 17}}}));
   EXPECT_EQ(&visualStyles() == &luna, false);  // the scope ended
 }
 

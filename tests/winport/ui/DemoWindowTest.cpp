@@ -6,10 +6,10 @@
 #include "winport/ui/StandardControls.h"
 #include "winport/ui/Window.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
-#include <gtest/gtest.h>
 
 #include <stdexcept>
 
@@ -43,16 +43,19 @@ TEST_F(DemoWindowTest, LoadsControlsFromTheDefinitionAndRendersOffscreen) {
   EXPECT_EQ(window.controlArray(QStringLiteral("Opt")).size(), 2u);
   EXPECT_TRUE(window.control<OptionButton>(QStringLiteral("Opt"), 1)->isChecked());
   EXPECT_NE(window.control<Timer>(QStringLiteral("Timer1")), nullptr);
-  EXPECT_EQ(window.control<Label>(QStringLiteral("Label1"))->caption(), QStringLiteral("Check Files"));
+  EXPECT_EQ(window.control<Label>(QStringLiteral("Label1"))->caption(),
+            QStringLiteral("Check Files"));
 
   window.showModeless();
   const QImage shot = window.grab().toImage();
-  ASSERT_TRUE(shot.save(QDir(QStringLiteral(BRENLOW_TEST_BINARY_DIR)).filePath(QStringLiteral("demo-window.png"))));
-  EXPECT_EQ(shot.pixelColor(50, 80), QColor(Qt::red));            // the control's own surface
-  EXPECT_EQ(shot.pixelColor(190, 5), QColor(0xF9, 0xEE, 0xF1));   // &HF1EEF9 background
-  bool labelDrawn = false;                                        // some blue text pixel
+  ASSERT_TRUE(shot.save(
+      QDir(QStringLiteral(BRENLOW_TEST_BINARY_DIR)).filePath(QStringLiteral("demo-window.png"))));
+  EXPECT_EQ(shot.pixelColor(50, 80), QColor(Qt::red));           // the control's own surface
+  EXPECT_EQ(shot.pixelColor(190, 5), QColor(0xF9, 0xEE, 0xF1));  // &HF1EEF9 background
+  bool labelDrawn = false;                                       // some blue text pixel
   for (int x = 8; x < 60; ++x)
-    for (int y = 8; y < 22; ++y) labelDrawn |= shot.pixelColor(x, y).blue() > 200 && shot.pixelColor(x, y).red() < 80;
+    for (int y = 8; y < 22; ++y)
+      labelDrawn |= shot.pixelColor(x, y).blue() > 200 && shot.pixelColor(x, y).red() < 80;
   EXPECT_TRUE(labelDrawn);
 }
 
@@ -60,7 +63,8 @@ TEST_F(DemoWindowTest, SavingWritesTheControlsBagsBack) {
   Window window(loadWindowDefinition(QStringLiteral(":/windows/demo.json")));
   auto* control = window.control<RecordingControl>(QStringLiteral("Slider"));
   control->count = 9;
-  control->propertyChanged(QStringLiteral("Count"));  // the window hears that a saved property changed
+  control->propertyChanged(
+      QStringLiteral("Count"));  // the window hears that a saved property changed
   EXPECT_EQ(window.changedProperties(), (std::vector<QString>{QStringLiteral("Count")}));
   const WindowDefinition saved = window.save();
   const QByteArray json = serialiseWindowDefinition(saved);
@@ -93,7 +97,8 @@ TEST_F(DemoWindowTest, BackgroundPressesAndMenuChoicesReachTheWindow) {
   const auto pressAt = [&window](QPoint at) {
     QWidget* target = window.childAt(at) != nullptr ? window.childAt(at) : &window;
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(target->mapFrom(&window, at)),
-                      QPointF(window.mapToGlobal(at)), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+                      QPointF(window.mapToGlobal(at)), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
   };
   pressAt(QPoint(190, 30));  // background
@@ -115,8 +120,8 @@ TEST(LabelClick, ComesOnALeftReleaseInsideAndAFailingHandlerStaysThere) {
     if (++clicks == 1) throw std::runtime_error("the program's handler failed");
   });
   const auto releaseAt = [&label](QPoint at, Qt::MouseButton button) {
-    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(at), QPointF(label.mapToGlobal(at)), button,
-                      Qt::NoButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonRelease, QPointF(at), QPointF(label.mapToGlobal(at)),
+                      button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&label, &event);
   };
   releaseAt(QPoint(5, 5), Qt::LeftButton);  // throws inside: logged, never passed to Qt
@@ -162,7 +167,8 @@ TEST_F(DemoWindowTest, MalformedDefinitionsAreRefusedWithTheirReason) {
       EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
     }
   }
-  EXPECT_THROW(Window(parseWindowDefinition(R"({"name": "F", "controls": [{"name": "x", "type": "Nope"}]})")),
+  EXPECT_THROW(Window(parseWindowDefinition(
+                   R"({"name": "F", "controls": [{"name": "x", "type": "Nope"}]})")),
                WindowDefinitionError);
 }
 

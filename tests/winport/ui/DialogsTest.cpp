@@ -13,10 +13,11 @@ TEST(FileDialogs, AnswersComeInTheFormTheProgramsRead) {
                                {},
                                {QStringLiteral("/music")},
                                {}});
-  const OpenFileRequest request{QStringLiteral("Add Audio Files"), QStringLiteral("WAV|*.wav"), true, nullptr};
+  const OpenFileRequest request{QStringLiteral("Add Audio Files"), QStringLiteral("WAV|*.wav"),
+                                true, nullptr};
   EXPECT_EQ(showOpenDialog(request), QStringLiteral("/music/a.wav"));
-  EXPECT_EQ(showOpenDialog(request), QStringLiteral("/music") + QChar(0) + QStringLiteral("a.wav") + QChar(0) +
-                                         QStringLiteral("b c.mp3"));
+  EXPECT_EQ(showOpenDialog(request), QStringLiteral("/music") + QChar(0) + QStringLiteral("a.wav") +
+                                         QChar(0) + QStringLiteral("b c.mp3"));
   EXPECT_EQ(showOpenDialog(request), QString());  // cancelled
   EXPECT_EQ(browseForFolder(QStringLiteral("Pick")), QStringLiteral("/music"));
   EXPECT_EQ(browseForFolder(QStringLiteral("Pick")), QString());

@@ -5,10 +5,10 @@
 #include "winport/ui/MessageBox.h"
 #include "winport/ui/Pointer.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -17,9 +17,10 @@ namespace {
 
 // Sends one mouse event straight to the control, as the window would deliver it; the timestamp
 // decides what counts as a double click.
-void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
-               quint64 timestamp) {
-  QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held, Qt::NoModifier);
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::MouseButtons held, quint64 timestamp) {
+  QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held,
+                    Qt::NoModifier);
   event.setTimestamp(timestamp);
   QCoreApplication::sendEvent(target, &event);
 }
@@ -61,10 +62,14 @@ TEST(HostedControlLifeCycle, EventsArriveInTheHostsOrder) {
     const PropertyBag saved = loaded->writeProperties();
     EXPECT_EQ(saved.readInt32(QStringLiteral("COUNT"), 0), 3);
   }
-  EXPECT_EQ(log, (QStringList{"create", "read", "resize 40x17", "show", "hide", "write", "destroy"}));
+  EXPECT_EQ(log,
+            (QStringList{"create", "read", "resize 40x17", "show", "hide", "write", "destroy"}));
 
   log.clear();
-  { RecordingControl fresh(nullptr, &log); fresh.initProperties(); }
+  {
+    RecordingControl fresh(nullptr, &log);
+    fresh.initProperties();
+  }
   EXPECT_EQ(log, (QStringList{"create", "init", "destroy"}));
 }
 
@@ -98,7 +103,8 @@ TEST_F(HostingTest, LostPressIsCancelledAndItsReleaseIsNotReported) {
   EXPECT_TRUE(control->hasCapture());
   EXPECT_EQ(messageBox(QStringLiteral("Done"), mbstyle::Ok, QStringLiteral(" ")), mbresult::Ok);
   EXPECT_FALSE(control->hasCapture());
-  sendMouse(control, QEvent::MouseMove, QPoint(300, 5), Qt::NoButton, Qt::LeftButton, 110);  // outside
+  sendMouse(control, QEvent::MouseMove, QPoint(300, 5), Qt::NoButton, Qt::LeftButton,
+            110);  // outside
   release(control, QPoint(5, 5), 120);
 
   press(control, QPoint(5, 5), 1000);

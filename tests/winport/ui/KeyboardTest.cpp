@@ -3,9 +3,9 @@
 
 #include "RecordingControl.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace winport::ui::test {
 namespace {
@@ -36,9 +36,10 @@ TEST_F(KeyboardTest, KeysComeWithVirtualKeyCodesAndShiftState) {
   QTest::keyClick(first, Qt::Key_Space);
   QTest::keyClick(first, Qt::Key_Left, Qt::ShiftModifier);
   QTest::keyClick(first, Qt::Key_A);
-  EXPECT_EQ(firstLog, (QStringList{"keydown 32 s0", "keypress 32", "keyup 32 s0",           // space
-                                   "keydown 16 s1", "keydown 37 s1", "keyup 37 s1", "keyup 16 s0",  // Shift+Left
-                                   "keydown 65 s0", "keypress 97", "keyup 65 s0"}));        // a
+  EXPECT_EQ(firstLog, (QStringList{"keydown 32 s0", "keypress 32", "keyup 32 s0",  // space
+                                   "keydown 16 s1", "keydown 37 s1", "keyup 37 s1",
+                                   "keyup 16 s0",                                     // Shift+Left
+                                   "keydown 65 s0", "keypress 97", "keyup 65 s0"}));  // a
 }
 
 TEST_F(KeyboardTest, AccessKeyWithAltReachesItsControl) {

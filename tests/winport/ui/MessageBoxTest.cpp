@@ -3,9 +3,9 @@
 #include "winport/ui/MessageBox.h"
 #include "winport/ui/Shell.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace winport::ui {
 namespace {
@@ -28,7 +28,9 @@ class SeamTest : public ::testing::Test {
 
 TEST_F(SeamTest, MessageBoxAppendsOneEscapedLineAndAnswersOk) {
   qputenv("WINPORT_MSGBOX_LOG", logPath().toLocal8Bit());
-  EXPECT_EQ(messageBox(QStringLiteral("Line1\r\nLine2\tend"), mbstyle::IconStop, QStringLiteral(" ")), mbresult::Ok);
+  EXPECT_EQ(
+      messageBox(QStringLiteral("Line1\r\nLine2\tend"), mbstyle::IconStop, QStringLiteral(" ")),
+      mbresult::Ok);
   EXPECT_EQ(messageBox(QStringLiteral("لا يوجد"), mbstyle::YesNo | mbstyle::IconQuestion,
                        QStringLiteral("a\tb")),
             mbresult::Ok);
@@ -38,8 +40,10 @@ TEST_F(SeamTest, MessageBoxAppendsOneEscapedLineAndAnswersOk) {
 
 TEST_F(SeamTest, WithoutTheLogABoxNobodyCanSeeAnswersWithItsFirstButtonAtOnce) {
   // The tests draw offscreen: a box that waited for a click here would never return.
-  EXPECT_EQ(messageBox(QStringLiteral("Replace?"), mbstyle::YesNo, QStringLiteral(" ")), mbresult::Yes);
-  EXPECT_EQ(messageBox(QStringLiteral("Error"), mbstyle::IconStop, QStringLiteral(" ")), mbresult::Ok);
+  EXPECT_EQ(messageBox(QStringLiteral("Replace?"), mbstyle::YesNo, QStringLiteral(" ")),
+            mbresult::Yes);
+  EXPECT_EQ(messageBox(QStringLiteral("Error"), mbstyle::IconStop, QStringLiteral(" ")),
+            mbresult::Ok);
 }
 
 TEST_F(SeamTest, ShellOpenIsLoggedInsteadOfRun) {

@@ -19,7 +19,8 @@ QString describe(const char* event, const MouseInput& input) {
 }  // namespace
 
 void RecordingControl::registerType() {
-  registerControlType(QLatin1String(kTypeName), [](QWidget* parent) { return new RecordingControl(parent); });
+  registerControlType(QLatin1String(kTypeName),
+                      [](QWidget* parent) { return new RecordingControl(parent); });
 }
 
 RecordingControl::RecordingControl(QWidget* parent, QStringList* log)
@@ -63,20 +64,28 @@ void RecordingControl::onMouseDown(const MouseInput& input) {
 void RecordingControl::onMouseMove(const MouseInput& input) { record(describe("move", input)); }
 void RecordingControl::onMouseUp(const MouseInput& input) { record(describe("up", input)); }
 void RecordingControl::onClick() { record(QStringLiteral("click")); }
-void RecordingControl::onDoubleClick(const MouseInput& input) { record(describe("dblclick", input)); }
+void RecordingControl::onDoubleClick(const MouseInput& input) {
+  record(describe("dblclick", input));
+}
 void RecordingControl::onCancelMode() { record(QStringLiteral("cancel")); }
 void RecordingControl::onTimer(int id) { record(QStringLiteral("timer %1").arg(id)); }
 void RecordingControl::onKeyDown(int keyCode, int shift) {
   record(QStringLiteral("keydown %1 s%2").arg(keyCode).arg(shift));
 }
-void RecordingControl::onKeyPress(int keyAscii) { record(QStringLiteral("keypress %1").arg(keyAscii)); }
+void RecordingControl::onKeyPress(int keyAscii) {
+  record(QStringLiteral("keypress %1").arg(keyAscii));
+}
 void RecordingControl::onKeyUp(int keyCode, int shift) {
   record(QStringLiteral("keyup %1 s%2").arg(keyCode).arg(shift));
 }
 void RecordingControl::onGotFocus() { record(QStringLiteral("gotfocus")); }
 void RecordingControl::onLostFocus() { record(QStringLiteral("lostfocus")); }
-void RecordingControl::onAccessKeyPress(int key) { record(QStringLiteral("accesskey %1").arg(QChar(key))); }
-void RecordingControl::onAmbientChanged(const QString& name) { record(QStringLiteral("ambient ") + name); }
+void RecordingControl::onAccessKeyPress(int key) {
+  record(QStringLiteral("accesskey %1").arg(QChar(key)));
+}
+void RecordingControl::onAmbientChanged(const QString& name) {
+  record(QStringLiteral("ambient ") + name);
+}
 void RecordingControl::onThemeChanged() { record(QStringLiteral("theme")); }
 
 }  // namespace winport::ui::test

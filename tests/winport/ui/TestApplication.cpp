@@ -1,6 +1,6 @@
 // Controls are widgets: the whole test run shares one application object (offscreen platform).
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <memory>
 

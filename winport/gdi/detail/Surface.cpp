@@ -4,9 +4,7 @@ namespace winport::gdi::detail {
 
 bool nearerToWhite(Colour c) { return red(c) + green(c) + blue(c) >= 384; }
 
-bool Surface::monoBit(int x, int y) const {
-  return (row(y)[x >> 3] & (0x80 >> (x & 7))) != 0;
-}
+bool Surface::monoBit(int x, int y) const { return (row(y)[x >> 3] & (0x80 >> (x & 7))) != 0; }
 
 void Surface::setMonoBit(int x, int y, bool white) const {
   std::uint8_t& byte = row(y)[x >> 3];
