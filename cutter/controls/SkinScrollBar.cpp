@@ -116,9 +116,7 @@ void SkinScrollBar::About() {
                           QStringLiteral("About"), this);
 }
 
-void SkinScrollBar::raiseChange() {
-  if (Change_) Change_();
-}
+void SkinScrollBar::raiseChange() { emit Change(); }
 
 // --- life cycle ---------------------------------------------------------------------------------
 
@@ -165,7 +163,7 @@ void SkinScrollBar::paintEvent(QPaintEvent* event) {
     PaintParts(dc, source,
                [this](winport::gdi::DeviceContext& lhDC, const winport::gdi::Rect& r,
                       ScrollbarPart part, ScrollbarState state) {
-                 if (OnPaint_) OnPaint_(lhDC, r.left, r.top, r.right, r.bottom, part, state);
+                 emit OnPaint(lhDC, r.left, r.top, r.right, r.bottom, part, state);
                });
   });
   HostedControl::paintEvent(event);
@@ -188,7 +186,7 @@ void SkinScrollBar::HandleThemeChanged() {
   const ThemeDetection theme = DetectTheme();
   IsXP_ = theme.IsXP;
   IsThemed_ = theme.IsThemed;
-  if (ThemeChanged_) ThemeChanged_();
+  emit ThemeChanged();
   requestRepaint();
 }
 
@@ -232,9 +230,7 @@ void SkinScrollBar::InputHost::requestRepaint() { bar_.requestRepaint(); }
 
 void SkinScrollBar::InputHost::raiseChange() { bar_.raiseChange(); }
 
-void SkinScrollBar::InputHost::raiseScroll() {
-  if (bar_.Scroll_) bar_.Scroll_();
-}
+void SkinScrollBar::InputHost::raiseScroll() { emit bar_.Scroll(); }
 
 void SkinScrollBar::InputHost::startTimer(ScrollbarTimer timer, std::int32_t milliseconds) {
   bar_.startWindowTimer(static_cast<int>(timer), milliseconds);

@@ -16,18 +16,13 @@
 #include "winport/ui/HostedControl.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace cutter::controls {
 
 class SkinScrollBar final : public winport::ui::HostedControl {
- public:
-  // lhDC is the context being painted; (x1, y1)-(x2, y2) the part's rectangle, right and bottom
-  // excluded, in client pixels.
-  using OnPaintHandler = std::function<void(winport::gdi::DeviceContext& lhDC, std::int32_t x1,
-                                            std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                            ScrollbarPart ePart, ScrollbarState eState)>;
+  Q_OBJECT
 
+ public:
   static constexpr const char* kTypeName = "SkinScrollBar";
   // Lets window definitions create scroll bars by kTypeName.
   static void registerControlType();
@@ -67,11 +62,18 @@ class SkinScrollBar final : public winport::ui::HostedControl {
   void Refresh();
   void About();
 
-  // --- events (a handler may set properties again, which may raise events again) ---
-  void setChangeHandler(std::function<void()> handler) { Change_ = std::move(handler); }
-  void setScrollHandler(std::function<void()> handler) { Scroll_ = std::move(handler); }
-  void setThemeChangedHandler(std::function<void()> handler) { ThemeChanged_ = std::move(handler); }
-  void setOnPaintHandler(OnPaintHandler handler) { OnPaint_ = std::move(handler); }
+  // --- events (a slot may set properties again, which may raise events again) ---
+ signals:
+  void Change();
+  void Scroll();
+  void ThemeChanged();
+  // Raised for each part while the control paints, owner-drawn styles only. lhDC is the context
+  // being painted and lives only for the paint, so connect directly (the default for a receiver
+  // on the same thread; never queued). (x1, y1)-(x2, y2) is the part's rectangle, right and
+  // bottom excluded, in client pixels.
+  void OnPaint(winport::gdi::DeviceContext& lhDC, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+               std::int32_t y2, cutter::controls::ScrollbarPart ePart,
+               cutter::controls::ScrollbarState eState);
 
  protected:
   void onInitProperties() override;
@@ -119,10 +121,6 @@ class SkinScrollBar final : public winport::ui::HostedControl {
   bool IsThemed_ = false;
   bool windowProcedureInstalled_ = false;
   bool themeChangesAnswered_ = false;  // IsXP was set when the saved properties were read
-  std::function<void()> Change_;
-  std::function<void()> Scroll_;
-  std::function<void()> ThemeChanged_;
-  OnPaintHandler OnPaint_;
 };
 
 }  // namespace cutter::controls

@@ -1,7 +1,8 @@
 #pragma once
 // A SkinScrollBar loaded at run time, shown in the offscreen platform, with its timers on a test
 // clock: tests press, move and release the left button, step the clock, paint, and read the
-// events, the owner-draw requests and the pixels.
+// events, the owner-draw requests and the pixels. Change and Scroll are counted for every test;
+// a test connects whatever else a slot should do.
 
 #include "cutter/controls/SkinScrollBar.h"
 #include "winport/ui/PropertyBag.h"
@@ -42,13 +43,14 @@ inline winport::ui::PropertyBag sliderBag() {
 class ScrollBarHarness : public ::testing::Test {
  protected:
   ScrollBarHarness() {
-    bar.setChangeHandler([this] { ++changes; });
-    bar.setScrollHandler([this] { ++scrolls; });
-    bar.setOnPaintHandler([this](winport::gdi::DeviceContext&, std::int32_t x1, std::int32_t y1,
-                                 std::int32_t x2, std::int32_t y2, ScrollbarPart part,
-                                 ScrollbarState state) {
-      requests.push_back({part, x1, y1, x2, y2, state});
-    });
+    QObject::connect(&bar, &SkinScrollBar::Change, [this] { ++changes; });
+    QObject::connect(&bar, &SkinScrollBar::Scroll, [this] { ++scrolls; });
+    QObject::connect(
+        &bar, &SkinScrollBar::OnPaint,
+        [this](winport::gdi::DeviceContext&, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+               std::int32_t y2, ScrollbarPart part, ScrollbarState state) {
+          requests.push_back({part, x1, y1, x2, y2, state});
+        });
   }
 
   // Loads the bag at run time and places the bar at (0, 0) with the given client size.

@@ -182,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLoss, LostPressTest,
 TEST_F(SkinScrollBarInputTest, MessageBoxFromChangeDuringTheFirstStepStartsNoRepeat) {
   QTemporaryDir folder;
   qputenv("WINPORT_MSGBOX_LOG", folder.filePath(QStringLiteral("boxes.log")).toUtf8());
-  bar.setChangeHandler([this] {
-    ++changes;
+  QObject::connect(&bar, &SkinScrollBar::Change, [] {
     winport::ui::messageBox(QStringLiteral("End time must be larger than start time"),
                             winport::ui::mbstyle::IconInformation, QStringLiteral(" "));
   });
@@ -202,8 +201,7 @@ TEST_F(SkinScrollBarInputTest, RefusalBoxAtTheEndOfADragShowsOnceAndResets) {
   QTemporaryDir folder;
   const QString log = folder.filePath(QStringLiteral("boxes.log"));
   qputenv("WINPORT_MSGBOX_LOG", log.toUtf8());
-  bar.setChangeHandler([this] {
-    ++changes;
+  QObject::connect(&bar, &SkinScrollBar::Change, [this] {
     if (bar.Value() > 50) {
       winport::ui::messageBox(QStringLiteral("End time must be larger than start time"),
                               winport::ui::mbstyle::IconInformation, QStringLiteral(" "));

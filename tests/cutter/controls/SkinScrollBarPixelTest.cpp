@@ -205,14 +205,15 @@ TEST_F(ThemedScrollBarTest, ShortTrackUsesTheUpperTrackPart) {
 TEST_F(ThemedScrollBarTest, ThemeChangeDetectsAgainRaisesThemeChangedAndRepaints) {
   load(horizontalBag(ScrollbarStyle::Themed));
   int themeChanges = 0;
-  bar.setThemeChangedHandler([&] {
-    ++themeChanges;
-    EXPECT_FALSE(bar.IsThemed());  // detected before the event
-  });
+  const QMetaObject::Connection counting =
+      QObject::connect(&bar, &SkinScrollBar::ThemeChanged, [&] {
+        ++themeChanges;
+        EXPECT_FALSE(bar.IsThemed());  // detected before the event
+      });
   luna.setThemeName(QStringLiteral("Royale"));  // every window hears of the change
   EXPECT_EQ(themeChanges, 1);
   EXPECT_TRUE(themedPaint().empty());  // drawn as classic now
-  bar.setThemeChangedHandler({});
+  QObject::disconnect(counting);
   luna.setThemeName(QStringLiteral("luna"));
   EXPECT_TRUE(bar.IsThemed());
 }

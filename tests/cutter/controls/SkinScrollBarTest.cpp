@@ -108,8 +108,7 @@ TEST_F(SkinScrollBarTest, SettersRaiseChangeOnlyWhenValueChanges) {
 
 TEST_F(SkinScrollBarTest, ChangeHandlerMaySetValueAgain) {
   load(sliderBag());
-  bar.setChangeHandler([this] {
-    ++changes;
+  QObject::connect(&bar, &SkinScrollBar::Change, [this] {
     if (bar.Value() > 60) bar.setValue(0);  // as the cutter refuses a start after the end
   });
   bar.setValue(70);
