@@ -11,24 +11,11 @@ static void registerInstallerForms() { Q_INIT_RESOURCE(installer_forms); }
 
 namespace installer {
 
-namespace {
-
-// Controls of our own definition: a missing one is a build fault, not a run-time condition.
-template <class Control>
-Control& definedControl(const winport::ui::Window& window, const char* name) {
-  auto* control = window.control<Control>(QString::fromLatin1(name));
-  if (control == nullptr)
-    throw winport::ui::WindowDefinitionError(std::string("no control ") + name);
-  return *control;
-}
-
-}  // namespace
-
 frmProgress::frmProgress()
     : Window((registerInstallerForms(),
               winport::ui::loadWindowDefinition(QStringLiteral(":/installer/frmProgress.json")))),
-      lblOperation(definedControl<winport::ui::Label>(*this, "lblOperation")),
-      picBack(definedControl<winport::ui::PictureBox>(*this, "picBack")) {}
+      lblOperation(requireControl<winport::ui::Label>(QStringLiteral("lblOperation"))),
+      picBack(requireControl<winport::ui::PictureBox>(QStringLiteral("picBack"))) {}
 
 void frmProgress::Calculate(std::int64_t TotalProg, std::int64_t NewProg) {
   if (NewProg > TotalProg || NewProg == 0 || TotalProg <= 0) return;

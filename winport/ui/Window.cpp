@@ -7,6 +7,7 @@
 #include "winport/ui/StandardControls.h"
 #include "winport/ui/Twips.h"
 
+#include <cxxabi.h>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -14,6 +15,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 namespace winport::ui {
 namespace {
@@ -22,6 +26,15 @@ QRect pixelsFromTwips(const QRect& twips) {
   return QRect(ui::pixelsFromTwips(twips.x()), ui::pixelsFromTwips(twips.y()),
                twips.width() < 0 ? -1 : ui::pixelsFromTwips(twips.width()),
                twips.height() < 0 ? -1 : ui::pixelsFromTwips(twips.height()));
+}
+
+// The dynamic class of an object as its source names it.
+QString className(const QObject& object) {
+  const char* mangled = typeid(object).name();
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+  return QString::fromLatin1(status == 0 ? demangled.get() : mangled);
 }
 
 std::deque<QString>*& queuedMenuChoices() {
@@ -135,6 +148,16 @@ void Window::applyTabOrder() {
 QObject* Window::controlObject(const QString& name, int index) const {
   const auto found = controls_.find({name.toLower(), index});
   return found == controls_.end() ? nullptr : found->second;
+}
+
+void Window::throwMissingControl(const QString& name, int index, const QObject* found) const {
+  QString control = name;
+  if (index >= 0) control += QStringLiteral("(%1)").arg(index);
+  const QString problem = found == nullptr
+                              ? QStringLiteral("no control %1").arg(control)
+                              : QStringLiteral("control %1 is a %2, not of the class asked for")
+                                    .arg(control, className(*found));
+  throw WindowDefinitionError((definition_.name + QStringLiteral(": ") + problem).toStdString());
 }
 
 std::map<int, QObject*> Window::controlArray(const QString& name) const {

@@ -56,6 +56,15 @@ class Window : public QWidget {
   T* control(const QString& name, int index = -1) const {
     return dynamic_cast<T*>(controlObject(name, index));
   }
+  // The control a program window is built around: the window's own definition must hold it, so
+  // a missing control or one of another class is a build fault. Throws WindowDefinitionError
+  // naming the window, the control and what was found.
+  template <class T>
+  T& requireControl(const QString& name, int index = -1) const {
+    QObject* object = controlObject(name, index);
+    if (auto* typed = dynamic_cast<T*>(object)) return *typed;
+    throwMissingControl(name, index, object);
+  }
   // Every control of an array, by index.
   std::map<int, QObject*> controlArray(const QString& name) const;
 
@@ -104,6 +113,7 @@ class Window : public QWidget {
   QObject* createControl(const ControlDefinition& definition, QWidget* parent);
   void saveControls(std::vector<ControlDefinition>& definitions) const;
   void applyTabOrder();
+  [[noreturn]] void throwMissingControl(const QString& name, int index, const QObject* found) const;
 
   WindowDefinition definition_;
   AmbientProperties ambient_;

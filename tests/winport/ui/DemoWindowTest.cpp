@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QMouseEvent>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace winport::ui::test {
 namespace {
@@ -57,6 +59,25 @@ TEST_F(DemoWindowTest, LoadsControlsFromTheDefinitionAndRendersOffscreen) {
     for (int y = 8; y < 22; ++y)
       labelDrawn |= shot.pixelColor(x, y).blue() > 200 && shot.pixelColor(x, y).red() < 80;
   EXPECT_TRUE(labelDrawn);
+}
+
+TEST_F(DemoWindowTest, RequireControlGivesTheControlOrNamesWhatIsWrong) {
+  Window window(loadWindowDefinition(QStringLiteral(":/windows/demo.json")));
+  EXPECT_EQ(&window.requireControl<OptionButton>(QStringLiteral("opt"), 1),
+            window.control<OptionButton>(QStringLiteral("Opt"), 1));
+  const std::pair<std::function<void()>, const char*> faults[] = {
+      {[&] { window.requireControl<Label>(QStringLiteral("lblNone")); }, "no control lblNone"},
+      {[&] { window.requireControl<Label>(QStringLiteral("Opt"), 7); }, "no control Opt(7)"},
+      {[&] { window.requireControl<Label>(QStringLiteral("picBack")); },
+       "control picBack is a winport::ui::PictureBox"}};
+  for (const auto& [fetch, reason] : faults) {
+    try {
+      fetch();
+      ADD_FAILURE() << reason;
+    } catch (const WindowDefinitionError& e) {
+      EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(DemoWindowTest, SavingWritesTheControlsBagsBack) {
