@@ -1,8 +1,10 @@
 #include "winport/ui/FileDialogs.h"
 
 #include "winport/ui/HostedControl.h"
+#include "winport/ui/PathText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -14,9 +16,32 @@ std::deque<QStringList>*& queuedAnswers() {
   return answers;
 }
 
+// The next line of the answers file named by WINPORT_DIALOG_ANSWERS, so a program can be driven
+// from outside: the chosen paths separated by TAB, an empty line (or no line left) a cancel. The
+// file is read afresh each time, so a driver may append answers while the program runs; lines are
+// counted per file name.
+std::optional<QStringList> nextAnswerFromFile() {
+  const QByteArray fileName = qgetenv("WINPORT_DIALOG_ANSWERS");
+  if (fileName.isEmpty()) return std::nullopt;
+  static QByteArray answeredFile;
+  static qsizetype linesTaken = 0;
+  if (fileName != answeredFile) answeredFile = fileName, linesTaken = 0;
+  QFile file(pathText(fileName.toStdString()));
+  QList<QByteArray> lines;
+  if (file.open(QIODevice::ReadOnly)) lines = file.readAll().split('\n');
+  // The text after the last line end is a line only when it holds something.
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+  if (linesTaken >= lines.size()) return QStringList();
+  QStringList paths;
+  for (const QByteArray& path : lines[linesTaken++].split('\t'))
+    if (!path.isEmpty()) paths << pathText(path.toStdString());
+  return paths;
+}
+
+// Queued answers of the test in this process first, then the answers file.
 std::optional<QStringList> nextQueuedAnswer() {
   std::deque<QStringList>* answers = queuedAnswers();
-  if (answers == nullptr || answers->empty()) return std::nullopt;
+  if (answers == nullptr || answers->empty()) return nextAnswerFromFile();
   QStringList answer = answers->front();
   answers->pop_front();
   return answer;
@@ -46,8 +71,11 @@ QString openDialogSelectionText(const QStringList& paths) {
 
 QString showOpenDialog(const OpenFileRequest& request) {
   HostedControl::cancelActivePress();
-  if (const std::optional<QStringList> answer = nextQueuedAnswer())
+  if (std::optional<QStringList> answer = nextQueuedAnswer()) {
+    if (!request.multiSelect && answer->size() > 1)
+      answer->erase(answer->begin() + 1, answer->end());
     return openDialogSelectionText(*answer);
+  }
   const QString filter = qtFilterOf(request.filter);
   const QStringList chosen =
       request.multiSelect

@@ -1,6 +1,9 @@
 #pragma once
 // The open dialog and the folder picker, with what the programs expect back. Tests queue answers
-// with ScopedDialogAnswers; while answers are queued no dialog is shown.
+// with ScopedDialogAnswers; while answers are queued no dialog is shown. Outside the process,
+// WINPORT_DIALOG_ANSWERS=<file> answers every dialog with the file's next line instead: the chosen
+// paths (one folder's files) separated by TAB, as the file system's bytes; an empty line, or no
+// line left, is a cancel. Paths come back as pathText (PathText.h), so no name is lost.
 
 #include <QString>
 #include <QStringList>

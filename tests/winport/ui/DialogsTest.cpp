@@ -2,7 +2,12 @@
 
 #include "winport/ui/FileDialogs.h"
 
+#include "tests/winport/machine/TemporaryFolder.h"
+#include "winport/ui/PathText.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace winport::ui {
 namespace {
@@ -22,6 +27,38 @@ TEST(FileDialogs, AnswersComeInTheFormTheProgramsRead) {
   EXPECT_EQ(browseForFolder(QStringLiteral("Pick")), QStringLiteral("/music"));
   EXPECT_EQ(browseForFolder(QStringLiteral("Pick")), QString());
   EXPECT_EQ(answers.remaining(), 0u);
+}
+
+TEST(FileDialogs, AnAnswersFileAnswersEachDialogWithItsNextLine) {
+  const winport::testing::TemporaryFolder folder;
+  const std::filesystem::path answersFile = folder.path() / "answers";
+  const winport::testing::ScopedEnvironment seam("WINPORT_DIALOG_ANSWERS", answersFile.string());
+  const auto append = [&](const std::string& lines) {
+    std::ofstream(answersFile, std::ios::app | std::ios::binary) << lines;
+  };
+  append(
+      "/music/a.wav\t/music/caf\xe9 b.mp3\n"
+      "\n"
+      "/music/one.ogg\t/music/two.ogg\n"
+      "/music/tree\t/elsewhere\n");
+  const OpenFileRequest multi{QStringLiteral("Add Audio Files"), QStringLiteral("WAV|*.wav"), true,
+                              nullptr};
+  const OpenFileRequest single{QStringLiteral("Open"), QStringLiteral("WAV|*.wav"), false, nullptr};
+
+  const QString selection = showOpenDialog(multi);
+  const QStringList parts = selection.split(QChar(0));
+  ASSERT_EQ(parts.size(), 3);
+  EXPECT_EQ(parts[0], QStringLiteral("/music"));
+  EXPECT_EQ(parts[1], QStringLiteral("a.wav"));
+  EXPECT_EQ(pathBytes(parts[2]), "caf\xe9 b.mp3");  // a name that is not UTF-8 keeps its bytes
+  EXPECT_EQ(showOpenDialog(multi), QString());      // an empty line cancels
+  EXPECT_EQ(showOpenDialog(single), QStringLiteral("/music/one.ogg"));
+  EXPECT_EQ(browseForFolder(QStringLiteral("Pick")), QStringLiteral("/music/tree"));
+  EXPECT_EQ(browseForFolder(QStringLiteral("Pick")), QString());  // no line left
+
+  // A driver may add answers while the program runs.
+  append("/later\n");
+  EXPECT_EQ(browseForFolder(QStringLiteral("Pick")), QStringLiteral("/later"));
 }
 
 }  // namespace
