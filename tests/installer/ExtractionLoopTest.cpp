@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 
 #include "GuiTestSupport.h"
 #include "InstallerRun.h"
 #include "installer/ExtractionLoop.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace installer::test {
 namespace {
@@ -19,18 +19,9 @@ class ExtractionLoop : public ::testing::Test {
  protected:
   // A Windows folder holding the compression library, and an empty destination.
   ExtractionLoop() {
-    std::string pattern = (fs::temp_directory_path() / "extraction-test-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    destination_ = root_ / "system32";
     fs::create_directories(root_ / "W" / "System");
     fs::copy_file(INSTALLER_ZLIB_FILE, root_ / "W" / "System" / "zcodec.dll");
-    ::setenv("windir", (root_ / "W").c_str(), 1);
     fs::create_directories(destination_);
-  }
-  ~ExtractionLoop() override {
-    ::unsetenv("windir");
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
   }
 
   // Extracts every entry (all selected) into destination_; returns ErrorFlag.
@@ -48,8 +39,9 @@ class ExtractionLoop : public ::testing::Test {
     return extractEntries(*stream, EntrySizes, lstFiles, destination_, options, progress_);
   }
 
-  fs::path root_;
-  fs::path destination_;
+  const tests::support::TemporaryFolder root_;
+  const tests::support::ScopedEnvironment windir_{"windir", (root_ / "W").string()};
+  const fs::path destination_ = root_ / "system32";
   frmProgress progress_;
 };
 

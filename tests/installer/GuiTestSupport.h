@@ -1,6 +1,6 @@
 #pragma once
 // What the in-process tests of the progress window share: the strip read back from picBack's
-// persistent picture. (The test program's one application object is tests/winport/ui's.)
+// persistent picture. (The test program's one application object comes from test_support_gui.)
 
 #include <QImage>
 

@@ -63,19 +63,8 @@ std::string messageBoxLine(const std::string& title, const std::string& text, in
 }
 
 InstallerRun::InstallerRun() {
-  std::string pattern = (fs::temp_directory_path() / "installer-test-XXXXXX").string();
-  root_ = ::mkdtemp(pattern.data());
-  windowsFolder_ = root_ / "W";
-  systemFolder_ = windowsFolder_ / "system32";
-  libraryFile_ = windowsFolder_ / "System" / "zcodec.dll";
-  programFolder_ = root_ / "program";
   fs::create_directories(systemFolder_);
   fs::create_directories(programFolder_);
-}
-
-InstallerRun::~InstallerRun() {
-  std::error_code ignored;
-  fs::remove_all(root_, ignored);
 }
 
 fs::path InstallerRun::installerWith(const TestArchive& archive, const std::string& name) {

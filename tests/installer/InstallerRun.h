@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestArchive.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace installer::test {
 
@@ -26,7 +27,6 @@ struct RunOptions {
 class InstallerRun : public ::testing::Test {
  protected:
   InstallerRun();
-  ~InstallerRun() override;
 
   // The built installer image with the test archive appended, as programFolder()/name.
   std::filesystem::path installerWith(const TestArchive& archive,
@@ -37,11 +37,11 @@ class InstallerRun : public ::testing::Test {
   // running after a generous limit is killed and the test fails, so a hang never outlives it.
   RunResult run(const std::filesystem::path& program, RunOptions options = {});
 
-  std::filesystem::path root_;           // everything of this test, removed afterwards
-  std::filesystem::path windowsFolder_;  // W
-  std::filesystem::path systemFolder_;   // W/system32
-  std::filesystem::path libraryFile_;    // W/System/zcodec.dll
-  std::filesystem::path programFolder_;
+  const tests::support::TemporaryFolder root_;  // everything of this test, removed afterwards
+  const std::filesystem::path windowsFolder_ = root_ / "W";
+  const std::filesystem::path systemFolder_ = windowsFolder_ / "system32";
+  const std::filesystem::path libraryFile_ = windowsFolder_ / "System" / "zcodec.dll";
+  const std::filesystem::path programFolder_ = root_ / "program";
 };
 
 std::string readFile(const std::filesystem::path& path);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "InstallerRun.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
 
@@ -85,23 +86,25 @@ TEST_F(ShippedArchive, InstallsAndRegistersEveryLibraryAndRunsAgainTheSameWay) {
 
   // The engine's three class libraries have their classes registered to their system-folder
   // files, and a process other than the installer creates them by class id.
-  ASSERT_EQ(::setenv("windir", windowsFolder_.c_str(), 1), 0);
-  for (const auto& file : files) {
-    const auto name = file.filename().string();
-    if (name != "enginefile.dll" && name != "enginereal.dll" && name != "engineinfo.dll") continue;
-    int served = 0;
-    for (const auto& [clsid, server] : registeredClasses()) {
-      if (server != systemFolder_ / file.filename()) continue;
-      ++served;
-      winport::com::ComPtr<winport::com::Unknown> object;
-      EXPECT_EQ(winport::com::createInstance(*winport::com::Guid::parse(clsid),
-                                             winport::com::kIidUnknown, object),
-                winport::com::kOk)
-          << clsid << " of " << file.filename();
+  {
+    const tests::support::ScopedEnvironment windir("windir", windowsFolder_.string());
+    for (const auto& file : files) {
+      const auto name = file.filename().string();
+      if (name != "enginefile.dll" && name != "enginereal.dll" && name != "engineinfo.dll")
+        continue;
+      int served = 0;
+      for (const auto& [clsid, server] : registeredClasses()) {
+        if (server != systemFolder_ / file.filename()) continue;
+        ++served;
+        winport::com::ComPtr<winport::com::Unknown> object;
+        EXPECT_EQ(winport::com::createInstance(*winport::com::Guid::parse(clsid),
+                                               winport::com::kIidUnknown, object),
+                  winport::com::kOk)
+            << clsid << " of " << file.filename();
+      }
+      EXPECT_GT(served, 0) << file.filename();
     }
-    EXPECT_GT(served, 0) << file.filename();
   }
-  ::unsetenv("windir");
 
   // A second run: same files, the library left alone, every registration repeated, the marker
   // written afresh.

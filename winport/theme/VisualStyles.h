@@ -2,7 +2,7 @@
 // The visual-styles service a themed control draws through: theme data per window and class,
 // themed part backgrounds, and the current theme's name. Linux has no visual styles, so the
 // service in use reports no theme and draws nothing, and themed styles fall back to classic.
-// Tests install a double (LunaThemeDouble.h).
+// Tests install a double (tests/support/LunaThemeDouble.h).
 
 #include "winport/gdi/Geometry.h"
 #include "winport/ui/WindowHandle.h"

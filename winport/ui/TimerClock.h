@@ -1,7 +1,7 @@
 #pragma once
 // The clock that drives window timers. The program runs on real time (Qt timers); tests install
-// a TestClock and advance it, so no test sleeps for a timer. The clock in use is read when a
-// timer is started.
+// a TestClock (tests/support) and advance it, so no test sleeps for a timer. The clock in use is
+// read when a timer is started.
 
 #include <chrono>
 #include <cstdint>

@@ -5,8 +5,8 @@
 // a test connects whatever else a slot should do.
 
 #include "cutter/controls/SkinScrollBar.h"
+#include "tests/support/TestClock.h"
 #include "winport/ui/PropertyBag.h"
-#include "winport/ui/TestClock.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -96,7 +96,7 @@ class ScrollBarHarness : public ::testing::Test {
     return ScrollbarState::Normal;
   }
 
-  winport::ui::TestClock clock;
+  tests::support::TestClock clock;
   winport::ui::ScopedTimerClock clockInUse{clock};
   SkinScrollBar bar;
   int changes = 0;

@@ -2,11 +2,11 @@
 // thumb drag and its snap-back area, auto-repeat and paging on the test clock, every way a press
 // can be lost, double clicks and hover.
 #include "ScrollBarHarness.h"
+#include "tests/support/SeamLog.h"
 
 #include "winport/ui/MessageBox.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace cutter::controls {
 namespace {
@@ -180,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLoss, LostPressTest,
                          });
 
 TEST_F(SkinScrollBarInputTest, MessageBoxFromChangeDuringTheFirstStepStartsNoRepeat) {
-  QTemporaryDir folder;
-  qputenv("WINPORT_MSGBOX_LOG", folder.filePath(QStringLiteral("boxes.log")).toUtf8());
+  const tests::support::SeamLog seam("WINPORT_MSGBOX_LOG");
   QObject::connect(&bar, &SkinScrollBar::Change, [] {
     winport::ui::messageBox(QStringLiteral("End time must be larger than start time"),
                             winport::ui::mbstyle::IconInformation, QStringLiteral(" "));
@@ -190,7 +189,6 @@ TEST_F(SkinScrollBarInputTest, MessageBoxFromChangeDuringTheFirstStepStartsNoRep
   EXPECT_FALSE(bar.isWindowTimerRunning(kDelayTimer));
   advance(2000);
   release({185, 8});
-  qunsetenv("WINPORT_MSGBOX_LOG");
   EXPECT_EQ(bar.Value(), 1);
   EXPECT_EQ(changes, 1);
 }
@@ -198,9 +196,8 @@ TEST_F(SkinScrollBarInputTest, MessageBoxFromChangeDuringTheFirstStepStartsNoRep
 // The cutter refuses a start after the end: a message box from the Change of the drag's end,
 // then the value back to 0. The box ends nothing twice, whether the drag ends by release or loss.
 TEST_F(SkinScrollBarInputTest, RefusalBoxAtTheEndOfADragShowsOnceAndResets) {
-  QTemporaryDir folder;
-  const QString log = folder.filePath(QStringLiteral("boxes.log"));
-  qputenv("WINPORT_MSGBOX_LOG", log.toUtf8());
+  const tests::support::SeamLog seam("WINPORT_MSGBOX_LOG");
+  const QString log = QString::fromStdString(seam.path().string());
   QObject::connect(&bar, &SkinScrollBar::Change, [this] {
     if (bar.Value() > 50) {
       winport::ui::messageBox(QStringLiteral("End time must be larger than start time"),
@@ -216,7 +213,6 @@ TEST_F(SkinScrollBarInputTest, RefusalBoxAtTheEndOfADragShowsOnceAndResets) {
   QEvent deactivate(QEvent::WindowDeactivate);
   QApplication::sendEvent(&bar, &deactivate);
   release({103, 8});
-  qunsetenv("WINPORT_MSGBOX_LOG");
   EXPECT_EQ(bar.Value(), 0);
   EXPECT_EQ(changes, 4);
   QFile boxes(log);

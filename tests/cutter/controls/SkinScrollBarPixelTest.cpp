@@ -4,20 +4,20 @@
 // double.
 #include "ScrollBarHarness.h"
 
+#include "tests/support/LunaThemeDouble.h"
 #include "winport/gdi/Edges.h"
 #include "winport/gdi/SystemColours.h"
-#include "winport/theme/LunaThemeDouble.h"
 
 namespace cutter::controls {
 namespace {
 
+using tests::support::ThemedDrawCall;
 using winport::gdi::Colour;
 using winport::gdi::FrameFlag;
 using winport::gdi::FrameFlags;
 using winport::gdi::Rect;
 using winport::gdi::ScrollArrow;
 using winport::gdi::SystemColour;
-using winport::theme::ThemedDrawCall;
 
 constexpr Colour kWhite = winport::gdi::rgb(255, 255, 255);
 constexpr Colour kBlack = 0;
@@ -156,7 +156,7 @@ class ThemedScrollBarTest : public ScrollBarHarness {
     return {QStringLiteral("Scrollbar"), part, state, rect};
   }
 
-  winport::theme::LunaThemeDouble luna;
+  tests::support::LunaThemeDouble luna;
   winport::theme::ScopedVisualStyles stylesInUse{luna};
 };
 

@@ -1,12 +1,12 @@
 // The control as its owner sees it: owner-draw requests for every kind of layout, the events its
 // setters raise, its saved properties, design mode and About.
 #include "ScrollBarHarness.h"
+#include "tests/support/SeamLog.h"
 
 #include "winport/ui/Ambient.h"
 #include "winport/ui/ControlRegistry.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -156,11 +156,9 @@ TEST(SkinScrollBarTypeTest, WindowDefinitionsCreateItByName) {
 }
 
 TEST_F(SkinScrollBarTest, AboutShowsTheVersion) {
-  QTemporaryDir folder;
-  const QString log = folder.filePath(QStringLiteral("boxes.log"));
-  qputenv("WINPORT_MSGBOX_LOG", log.toUtf8());
+  const tests::support::SeamLog boxes("WINPORT_MSGBOX_LOG");
+  const QString log = QString::fromStdString(boxes.path().string());
   bar.About();
-  qunsetenv("WINPORT_MSGBOX_LOG");
   QFile file(log);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("About\tSkinScrollBar 1.0.3\t0\n"));

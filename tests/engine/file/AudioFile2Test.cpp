@@ -9,23 +9,25 @@
 #include <vector>
 
 #include "engine/AudioEngine.h"
-#include "tests/engine/file/RegisteredServer.h"
-#include "tests/engine/read/ReadFixtures.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/AudioProbes.h"
+#include "tests/support/RegisteredServer.h"
+#include "tests/support/TemporaryFolder.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
 
 namespace engine {
 namespace {
 
-using testsupport::TemporaryFolder;
+using tests::support::TemporaryFolder;
 using winport::com::ComPtr;
 using winport::com::kOk;
 
 class AudioFile2Test : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    testsupport::useTemporaryWindowsFolder();
-    ASSERT_EQ(testsupport::registerServer(ENGINEFILE_PATH), kOk);
+    tests::support::useTemporaryWindowsFolder();
+    ASSERT_EQ(tests::support::registerServer(ENGINEFILE_PATH), kOk);
   }
 
   static ComPtr<IAudioFile2> newAudioFile() {
@@ -62,17 +64,17 @@ std::string fileBytes(const std::filesystem::path& path) {
 TEST_F(AudioFile2Test, RegisteredClassesAreCreatedByClassIdAndGoneAfterUnregistering) {
   EXPECT_TRUE(newAudioFile());
   EXPECT_TRUE(newLameEnc());
-  ASSERT_EQ(testsupport::unregisterServer(ENGINEFILE_PATH), kOk);
+  ASSERT_EQ(tests::support::unregisterServer(ENGINEFILE_PATH), kOk);
   ComPtr<IAudioFile2> file;
   EXPECT_NE(winport::com::createInstance(kClsidAudioFile2, kIidAudioFile2, file), kOk);
-  ASSERT_EQ(testsupport::registerServer(ENGINEFILE_PATH), kOk);
+  ASSERT_EQ(tests::support::registerServer(ENGINEFILE_PATH), kOk);
 }
 
 // The cutter's cut of 350 ms to 1000 ms out of a 22050 Hz input lands on frame 7717 and takes
 // 14332 frames; the block equals sox's cut of the same frames.
 TEST_F(AudioFile2Test, ReadsTheCutTheCutterAsksFor) {
   const auto wav = folder_ / "in.wav";
-  testsupport::makeSweepWav(wav, 22050, 2, 3);
+  tests::support::makeSweepWav(wav, 22050, 2, 3);
   auto reader = newAudioFile();
   ASSERT_EQ(reader->OpenFile(wav.c_str(), DEFAULT, READ), kOk);
   std::int32_t hertz = 0, channels = 0, arrayHertz = 0;
@@ -93,7 +95,7 @@ TEST_F(AudioFile2Test, ReadsTheCutTheCutterAsksFor) {
   EXPECT_EQ(block.frames, 14332);
   EXPECT_EQ(block.rate, 22050);
   EXPECT_EQ(block.channels, 2);
-  EXPECT_EQ(samples, testsupport::trimWithSox(wav, 7717, 14332));
+  EXPECT_EQ(samples, tests::support::trimWithSox(wav, 7717, 14332));
 
   SampleBlock empty{.samples = samples.data(), .capacityFrames = 14332};
   EXPECT_EQ(reader->ReadFile(0, &empty), kOk);
@@ -118,7 +120,7 @@ struct RoundTrip {
 // A job as the cutter runs it, for every output format: the decoded output holds the frames cut.
 TEST_F(AudioFile2Test, JobWritesTheCutInEachFormat) {
   const auto wav = folder_ / "in.wav";
-  testsupport::makeSweepWav(wav, 44100, 2, 4);
+  tests::support::makeSweepWav(wav, 44100, 2, 4);
   auto lame = newLameEnc();
   lame->put_VbrCodingMethod(VBR_DEFAULT);
   lame->put_Frequency(48000);
@@ -158,10 +160,10 @@ TEST_F(AudioFile2Test, JobWritesTheCutInEachFormat) {
     EXPECT_EQ(reader->CloseFile(), kOk);
     EXPECT_EQ(writer->CloseFile(), kOk);
 
-    const auto info = testsupport::probeStream(output);
+    const auto info = tests::support::probeStream(output);
     // 100000 frames at 44100 Hz, at the output's rate, rounded to the nearest frame.
     const std::int64_t expected = (100000LL * info.sampleRate + 22050) / 44100;
-    const std::int64_t decoded = testsupport::decodedFrames(output, info.channels);
+    const std::int64_t decoded = tests::support::decodedFrames(output, info.channels);
     EXPECT_GE(decoded, expected);
     EXPECT_LE(decoded, expected + trip.extraFrames);
   }
@@ -233,7 +235,7 @@ TEST_F(AudioFile2Test, FormatStringFollowsTheTextConvention) {
 // the input as it was.
 TEST_F(AudioFile2Test, OutputNeverOverwritesAnOpenInput) {
   const auto wav = folder_ / "in.wav";
-  testsupport::makeSweepWav(wav, 44100, 2, 1);
+  tests::support::makeSweepWav(wav, 44100, 2, 1);
   const std::string before = fileBytes(wav);
   ASSERT_EQ(link(wav.c_str(), (folder_ / "hard.wav").c_str()), 0);
   std::filesystem::create_symlink(wav, folder_ / "soft.wav");

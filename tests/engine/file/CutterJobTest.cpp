@@ -10,15 +10,17 @@
 #include <vector>
 
 #include "engine/AudioEngine.h"
-#include "tests/engine/file/RegisteredServer.h"
-#include "tests/engine/read/ReadFixtures.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/AudioProbes.h"
+#include "tests/support/RegisteredServer.h"
+#include "tests/support/TemporaryFolder.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
 
 namespace engine {
 namespace {
 
-using testsupport::TemporaryFolder;
+using tests::support::TemporaryFolder;
 using winport::com::ComPtr;
 using winport::com::kOk;
 
@@ -53,10 +55,10 @@ struct Output {
 class CutterJob : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    testsupport::useTemporaryWindowsFolder();
-    ASSERT_EQ(testsupport::registerServer(ENGINEFILE_PATH), kOk);
-    ASSERT_EQ(testsupport::registerServer(ENGINEREAL_PATH), kOk);
-    ASSERT_EQ(testsupport::registerServer(ENGINEINFO_PATH), kOk);
+    tests::support::useTemporaryWindowsFolder();
+    ASSERT_EQ(tests::support::registerServer(ENGINEFILE_PATH), kOk);
+    ASSERT_EQ(tests::support::registerServer(ENGINEREAL_PATH), kOk);
+    ASSERT_EQ(tests::support::registerServer(ENGINEINFO_PATH), kOk);
   }
 
   // One job: open, output format, array format, seek, create, array format again, read the cut,
@@ -89,12 +91,12 @@ class CutterJob : public ::testing::Test {
     ASSERT_EQ(tags->SetAudioInformation(target.c_str()), kOk);
 
     // The tagged output still decodes to the cut, converted to its own rate.
-    const auto info = testsupport::probeStream(target);
+    const auto info = tests::support::probeStream(target);
     const std::int64_t expected = (frames * info.sampleRate + hertz / 2) / hertz;
-    const std::int64_t decoded = testsupport::decodedFrames(target, info.channels);
+    const std::int64_t decoded = tests::support::decodedFrames(target, info.channels);
     EXPECT_GE(decoded, expected);
     EXPECT_LE(decoded, expected + output.extraFrames);
-    auto probed = testsupport::probeTags(target);
+    auto probed = tests::support::probeTags(target);
     EXPECT_EQ(probed["title"], "Cut title");
     EXPECT_EQ(probed["artist"], "Cut artist");
     EXPECT_EQ(probed["album"], "Cut album");
@@ -133,8 +135,8 @@ class CutterJob : public ::testing::Test {
 
 TEST_F(CutterJob, AudioFileInputIntoEveryOutputFormat) {
   const auto input = folder_ / "song.mp3";
-  testsupport::makeSweepWav(folder_ / "source.wav", 22050, 2, 3);
-  testsupport::encodeWithFfmpeg(folder_ / "source.wav", input, "-c:a libmp3lame -b:a 64k");
+  tests::support::makeSweepWav(folder_ / "source.wav", 22050, 2, 3);
+  tests::support::encodeWithFfmpeg(folder_ / "source.wav", input, "-c:a libmp3lame -b:a 64k");
   auto fileR = create<IAudioFile2>(kClsidAudioFile2, kIidAudioFile2);
   auto fileW1 = create<IAudioFile2>(kClsidAudioFile2, kIidAudioFile2);
   ASSERT_EQ(fileR->put_WmaFormatEnabled(-1), kOk);
@@ -155,8 +157,8 @@ TEST_F(CutterJob, AudioFileInputIntoEveryOutputFormat) {
 
 TEST_F(CutterJob, RealMediaInputIntoEveryOutputFormat) {
   const auto input = folder_ / "song.rm";
-  testsupport::makeSweepWav(folder_ / "source.wav", 48000, 2, 3);
-  testsupport::encodeWithFfmpeg(folder_ / "source.wav", input, "-c:a ac3 -b:a 192k");
+  tests::support::makeSweepWav(folder_ / "source.wav", 48000, 2, 3);
+  tests::support::encodeWithFfmpeg(folder_ / "source.wav", input, "-c:a ac3 -b:a 192k");
   auto raFileIn = create<IRMFile>(kClsidRMFile, kIidRMFile);
   auto fileW1 = create<IAudioFile2>(kClsidAudioFile2, kIidAudioFile2);
   ASSERT_EQ(fileW1->put_WmaFormatEnabled(-1), kOk);

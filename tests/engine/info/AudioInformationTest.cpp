@@ -3,8 +3,9 @@
 #include <string>
 
 #include "engine/AudioEngine.h"
-#include "tests/engine/write/EngineTestSupport.h"
-#include "tests/winport/machine/TemporaryFolder.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/AudioProbes.h"
+#include "tests/support/TemporaryFolder.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
 #include "winport/kernel/Library.h"
@@ -53,8 +54,8 @@ class AudioInformation : public ::testing::Test {
     return object;
   }
 
-  winport::testing::TemporaryWindowsFolder windows_;
-  testsupport::TemporaryFolder files_;
+  tests::support::TemporaryWindowsFolder windows_;
+  tests::support::TemporaryFolder files_;
   std::optional<Library> library_;
 };
 
@@ -67,7 +68,7 @@ TEST_F(AudioInformation, WritesTagsThatAFreshObjectTagLibAndFfprobeReadBack) {
   };
   for (const auto& [name, arguments] : formats) {
     const std::string path = (files_ / name).string();
-    testsupport::makeFixture(path, arguments);
+    tests::support::makeFixture(path, arguments);
     ComPtr<IAudioInformation2> writer = create();
     ASSERT_TRUE(writer);
     ASSERT_EQ(writer->GetAudioInformation(path.c_str()), kOk) << name;
@@ -84,7 +85,7 @@ TEST_F(AudioInformation, WritesTagsThatAFreshObjectTagLibAndFfprobeReadBack) {
     EXPECT_EQ(text(&IAudioInformation2::get_infoArtist, *reader.get()), "Artist") << name;
     EXPECT_EQ(text(&IAudioInformation2::get_infoAlbum, *reader.get()), "Album") << name;
     EXPECT_EQ(text(&IAudioInformation2::get_infoComments, *reader.get()), "Comments") << name;
-    auto probed = testsupport::probeTags(path);
+    auto probed = tests::support::probeTags(path);
     EXPECT_EQ(probed["title"], "Title \xD8\xB9") << name;
     EXPECT_EQ(probed["comment"], "Comments") << name;
   }
@@ -95,7 +96,7 @@ TEST_F(AudioInformation, FailsOnWhatItCannotTagAndHandsTextsOutByTheBufferRules)
   ASSERT_TRUE(object);
   const std::string missing = (files_ / "missing.mp3").string();
   const std::string realMedia = (files_ / "clip.rm").string();
-  testsupport::makeFixture(realMedia, "-c:a ac3");
+  tests::support::makeFixture(realMedia, "-c:a ac3");
   EXPECT_NE(object->GetAudioInformation(missing.c_str()), kOk);
   EXPECT_NE(object->GetAudioInformation(realMedia.c_str()), kOk);
   EXPECT_NE(object->SetAudioInformation(realMedia.c_str()), kOk);
@@ -117,8 +118,8 @@ TEST_F(AudioInformation, WmaTagsNeedTheWmaLibraryBesideTheTagLibrary) {
   std::filesystem::remove(winport::machine::systemFolder() / "enginewma.dll");
   const std::string wma = (files_ / "cut.wma").string();
   const std::string mp3 = (files_ / "cut.mp3").string();
-  testsupport::makeFixture(wma, "-c:a wmav2 -b:a 128k");
-  testsupport::makeFixture(mp3, "-c:a libmp3lame -b:a 128k");
+  tests::support::makeFixture(wma, "-c:a wmav2 -b:a 128k");
+  tests::support::makeFixture(mp3, "-c:a libmp3lame -b:a 128k");
   ComPtr<IAudioInformation2> object = create();
   ASSERT_TRUE(object);
   EXPECT_NE(object->GetAudioInformation(wma.c_str()), kOk);
@@ -135,7 +136,7 @@ TEST_F(AudioInformation, UnregisteringRemovesTheClass) {
 }
 
 TEST(WmaLibraryEntryPoints, RegisterWithoutClassesAndServeNone) {
-  winport::testing::TemporaryWindowsFolder windows;
+  tests::support::TemporaryWindowsFolder windows;
   auto library = Library::load(std::filesystem::path(ENGINE_LIBRARY_FOLDER) / "enginewma.dll");
   ASSERT_TRUE(library);
   EXPECT_EQ(entryPoint<DllRegisterServerFunction>(*library, "DllRegisterServer")(), kOk);

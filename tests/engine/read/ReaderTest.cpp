@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "engine/read/AudioReader.h"
-#include "tests/engine/read/ReadFixtures.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/AudioProbes.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
-using testsupport::TemporaryFolder;
-namespace fixtures = testsupport;
+using tests::support::TemporaryFolder;
+namespace fixtures = tests::support;
 
 std::vector<std::int16_t> readFrames(AudioReader& reader, std::int64_t frames) {
   std::vector<std::int16_t> samples(static_cast<std::size_t>(frames * reader.channels()));

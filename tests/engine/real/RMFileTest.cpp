@@ -5,23 +5,25 @@
 #include <vector>
 
 #include "engine/AudioEngine.h"
-#include "tests/engine/file/RegisteredServer.h"
-#include "tests/engine/read/ReadFixtures.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/AudioProbes.h"
+#include "tests/support/RegisteredServer.h"
+#include "tests/support/TemporaryFolder.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
 
 namespace engine {
 namespace {
 
-using testsupport::TemporaryFolder;
+using tests::support::TemporaryFolder;
 using winport::com::ComPtr;
 using winport::com::kOk;
 
 class RMFileTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    testsupport::useTemporaryWindowsFolder();
-    ASSERT_EQ(testsupport::registerServer(ENGINEREAL_PATH), kOk);
+    tests::support::useTemporaryWindowsFolder();
+    ASSERT_EQ(tests::support::registerServer(ENGINEREAL_PATH), kOk);
   }
 
   static ComPtr<IRMFile> newRMFile() {
@@ -48,10 +50,10 @@ TEST_F(RMFileTest, SeekAndReadMatchFfmpegFullDecode) {
   for (const RealMediaCase& c : cases) {
     SCOPED_TRACE(c.fileName);
     const auto wav = folder_ / "source.wav";
-    testsupport::makeSweepWav(wav, c.sourceRate, c.sourceChannels, 3);
+    tests::support::makeSweepWav(wav, c.sourceRate, c.sourceChannels, 3);
     const auto input = folder_ / c.fileName;
-    testsupport::encodeWithFfmpeg(wav, input, c.ffmpegArguments);
-    const auto reference = testsupport::decode(input);
+    tests::support::encodeWithFfmpeg(wav, input, c.ffmpegArguments);
+    const auto reference = tests::support::decode(input);
 
     auto file = newRMFile();
     ASSERT_EQ(file->OpenFile(input.c_str()), kOk);

@@ -3,12 +3,14 @@
 #include <fstream>
 
 #include "engine/tags/TagFile.h"
-#include "tests/engine/write/EngineTestSupport.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/AudioProbes.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
-using testsupport::TemporaryFolder;
+using tests::support::TemporaryFolder;
 
 struct TaggedFormat {
   const char* name;
@@ -30,24 +32,24 @@ TEST(TagFile, WritesTheFourTextsThatTagLibAndFfprobeReadBackInEveryFormat) {
   TemporaryFolder folder;
   for (const TaggedFormat& c : kFormats) {
     const auto file = folder / c.name;
-    testsupport::makeFixture(file, c.ffmpegArguments);
-    const std::int64_t framesBefore = testsupport::decodedFrames(file, 2);
+    tests::support::makeFixture(file, c.ffmpegArguments);
+    const std::int64_t framesBefore = tests::support::decodedFrames(file, 2);
     EXPECT_EQ(readTags(file, c.format), TagFields{}) << c.name;
 
     ASSERT_TRUE(writeTags(file, c.format, kTexts)) << c.name;
     EXPECT_EQ(readTags(file, c.format), kTexts) << c.name;
-    auto probed = testsupport::probeTags(file);
+    auto probed = tests::support::probeTags(file);
     EXPECT_EQ(probed["title"], kTexts.title) << c.name;
     EXPECT_EQ(probed["artist"], kTexts.artist) << c.name;
     EXPECT_EQ(probed["album"], kTexts.album) << c.name;
     EXPECT_EQ(probed["comment"], kTexts.comments) << c.name;
-    EXPECT_EQ(testsupport::decodedFrames(file, 2), framesBefore) << c.name << ": audio damaged";
+    EXPECT_EQ(tests::support::decodedFrames(file, 2), framesBefore) << c.name << ": audio damaged";
 
     // A second write replaces the texts; an empty text removes its field.
     const TagFields second{"Other", "", "Album 3", ""};
     ASSERT_TRUE(writeTags(file, c.format, second)) << c.name;
     EXPECT_EQ(readTags(file, c.format), second) << c.name;
-    probed = testsupport::probeTags(file);
+    probed = tests::support::probeTags(file);
     EXPECT_EQ(probed["title"], "Other") << c.name;
     EXPECT_EQ(probed.count("artist"), 0u) << c.name;
   }

@@ -6,12 +6,14 @@
 
 #include "engine/write/AudioWriter.h"
 #include "engine/write/WmaLibrary.h"
-#include "tests/engine/write/EngineTestSupport.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/AudioProbes.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
-using testsupport::TemporaryFolder;
+using tests::support::TemporaryFolder;
 
 std::shared_ptr<WmaLibrary> loadLibrary() {
   std::string error;
@@ -54,7 +56,7 @@ TEST(WmaProfiles, EveryProfileEncodesAndDecodesAtItsRateChannelsAndBitRate) {
     const OutputFormat format = wmaOutputFormat(*library, number);
     const ArrayFormat array{format.sampleRate, format.channels};
     const std::int64_t frames = format.sampleRate / 4 + 77;
-    const auto samples = testsupport::sine(frames, array.channels, array.sampleRate);
+    const auto samples = tests::support::sine(frames, array.channels, array.sampleRate);
     const auto target = folder / ("p" + std::to_string(number) + ".wma");
     std::string error;
     auto writer = createWriter(target, format, array, library, &error);
@@ -62,7 +64,7 @@ TEST(WmaProfiles, EveryProfileEncodesAndDecodesAtItsRateChannelsAndBitRate) {
     ASSERT_TRUE(writer->write(samples.data(), frames)) << number;
     ASSERT_TRUE(writer->close()) << number;
 
-    const testsupport::StreamInfo info = testsupport::probeStream(target);
+    const tests::support::StreamInfo info = tests::support::probeStream(target);
     EXPECT_EQ(info.codec, "wmav2") << number;
     EXPECT_EQ(info.sampleRate, format.sampleRate) << number;
     EXPECT_EQ(info.channels, format.channels) << number;
@@ -78,12 +80,12 @@ TEST(WmaWriter, ConvertsTheArrayFormatAndCarriesTags) {
   ASSERT_NE(library, nullptr);
   TemporaryFolder folder;
   const auto target = folder / "cut.wma";
-  const auto samples = testsupport::sine(48000, 1, 48000);
+  const auto samples = tests::support::sine(48000, 1, 48000);
   auto writer = createWriter(target, wmaOutputFormat(*library, 41), {48000, 1}, library);
   ASSERT_NE(writer, nullptr);
   ASSERT_TRUE(writer->write(samples.data(), 48000));
   ASSERT_TRUE(writer->close());
-  EXPECT_NEAR(static_cast<double>(testsupport::decodedFrames(target, 2)), 44100.0, 2048.0);
+  EXPECT_NEAR(static_cast<double>(tests::support::decodedFrames(target, 2)), 44100.0, 2048.0);
 
   const TagFields tags{"T", "A", "B", "C"};
   EXPECT_EQ(library->readTags(target), TagFields{});
@@ -99,13 +101,13 @@ TEST(WmaWriter, DecodesToTheFramesWrittenAndLessThanOneCodecFrameMore) {
   ASSERT_NE(library, nullptr);
   TemporaryFolder folder;
   for (const std::int64_t frames : {1, 2047, 2048, 2049, 4096, 88200, 100000}) {
-    const auto samples = testsupport::sine(frames, 2, 44100);
+    const auto samples = tests::support::sine(frames, 2, 44100);
     const auto target = folder / ("cut" + std::to_string(frames) + ".wma");
     auto writer = createWriter(target, wmaOutputFormat(*library, 41), {44100, 2}, library);
     ASSERT_NE(writer, nullptr);
     ASSERT_TRUE(writer->write(samples.data(), frames));
     ASSERT_TRUE(writer->close());
-    const std::int64_t decoded = testsupport::decodedFrames(target, 2);
+    const std::int64_t decoded = tests::support::decodedFrames(target, 2);
     EXPECT_GE(decoded, frames) << frames;
     EXPECT_LT(decoded, frames + 2048) << frames;
   }
@@ -125,7 +127,7 @@ TEST(WmaWriter, KeepsTheAudioInItsPlace) {
   ASSERT_NE(writer, nullptr);
   ASSERT_TRUE(writer->write(samples.data(), 20000));
   ASSERT_TRUE(writer->close());
-  const std::vector<std::int16_t> decoded = testsupport::decode(folder / "burst.wma");
+  const std::vector<std::int16_t> decoded = tests::support::decode(folder / "burst.wma");
   const auto loud = std::find_if(decoded.begin(), decoded.end(),
                                  [](std::int16_t sample) { return std::abs(sample) > 4000; });
   ASSERT_NE(loud, decoded.end());
@@ -136,7 +138,7 @@ TEST(WmaWriter, AnUnclosedOutputLeavesNothingBehind) {
   const auto library = loadLibrary();
   ASSERT_NE(library, nullptr);
   TemporaryFolder folder;
-  const auto samples = testsupport::sine(10000, 2, 44100);
+  const auto samples = tests::support::sine(10000, 2, 44100);
   {
     auto writer =
         createWriter(folder / "cut.wma", wmaOutputFormat(*library, 41), {44100, 2}, library);

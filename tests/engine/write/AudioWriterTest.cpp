@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "engine/write/AudioWriter.h"
-#include "tests/engine/write/EngineTestSupport.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/AudioProbes.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -56,75 +58,76 @@ TEST(AudioWriter, EveryFormatDecodesToExactlyTheFramesWritten) {
       {"stereo.ogg", coded(OutputKind::Ogg, 44100, 2, 128)},
       {"mono.ogg", coded(OutputKind::Ogg, 16000, 1, 48)},
   };
-  testsupport::TemporaryFolder folder;
+  tests::support::TemporaryFolder folder;
   for (const RoundTrip& c : cases) {
     const ArrayFormat array{c.format.sampleRate, c.format.channels};
     const std::int64_t frames = c.format.sampleRate + 1234;  // not a whole number of codec frames
     const auto target = folder / c.name;
-    writeFile(target, c.format, array, testsupport::sine(frames, array.channels, array.sampleRate));
-    EXPECT_EQ(testsupport::decodedFrames(target, c.format.channels), frames) << c.name;
-    const testsupport::StreamInfo info = testsupport::probeStream(target);
+    writeFile(target, c.format, array,
+              tests::support::sine(frames, array.channels, array.sampleRate));
+    EXPECT_EQ(tests::support::decodedFrames(target, c.format.channels), frames) << c.name;
+    const tests::support::StreamInfo info = tests::support::probeStream(target);
     EXPECT_EQ(info.sampleRate, c.format.sampleRate) << c.name;
     EXPECT_EQ(info.channels, c.format.channels) << c.name;
   }
 }
 
 TEST(AudioWriter, PcmKeepsSamplesAndConvertsChannelsAndDepthWithoutDither) {
-  testsupport::TemporaryFolder folder;
+  tests::support::TemporaryFolder folder;
   const std::vector<std::int16_t> stereo = {100,    301,    -100, -301, 32767, 32767,
                                             -32768, -32768, 5,    -6,   255,   256};
   const std::vector<std::int16_t> mono = {1, -2, 32767, -32768};
 
   writeFile(folder / "same.wav", pcm(8000, 2, 16), {8000, 2}, stereo);
-  EXPECT_EQ(testsupport::decode(folder / "same.wav"), stereo);
+  EXPECT_EQ(tests::support::decode(folder / "same.wav"), stereo);
 
   writeFile(folder / "down.wav", pcm(8000, 1, 16), {8000, 2}, stereo);
-  EXPECT_EQ(testsupport::decode(folder / "down.wav"),
+  EXPECT_EQ(tests::support::decode(folder / "down.wav"),
             (std::vector<std::int16_t>{200, -200, 32767, -32768, 0, 255}));
 
   writeFile(folder / "up.wav", pcm(8000, 2, 16), {8000, 1}, mono);
-  EXPECT_EQ(testsupport::decode(folder / "up.wav"),
+  EXPECT_EQ(tests::support::decode(folder / "up.wav"),
             (std::vector<std::int16_t>{1, 1, -2, -2, 32767, 32767, -32768, -32768}));
 
   // 8-bit stores (s >> 8) + 128; ffmpeg widens u back as (u - 128) << 8. Odd data size: the
   // RIFF chunk gets its pad byte and the file still reads back whole.
   writeFile(folder / "eight.wav", pcm(8000, 1, 8), {8000, 1}, {-32768, -1, 0, 255, 256});
-  EXPECT_EQ(testsupport::decode(folder / "eight.wav"),
+  EXPECT_EQ(tests::support::decode(folder / "eight.wav"),
             (std::vector<std::int16_t>{-32768, -256, 0, 0, 256}));
-  EXPECT_EQ(testsupport::probeStream(folder / "eight.wav").sampleFormat, "u8");
+  EXPECT_EQ(tests::support::probeStream(folder / "eight.wav").sampleFormat, "u8");
 }
 
 TEST(AudioWriter, ConvertsTheRateOfTheArrayToTheOutputRate) {
-  testsupport::TemporaryFolder folder;
+  tests::support::TemporaryFolder folder;
   const std::int64_t frames = 48000;
   writeFile(folder / "rate.wav", pcm(44100, 1, 16), {48000, 2},
-            testsupport::sine(frames, 2, 48000));
-  EXPECT_EQ(testsupport::probeStream(folder / "rate.wav").sampleRate, 44100);
-  EXPECT_NEAR(static_cast<double>(testsupport::decodedFrames(folder / "rate.wav", 1)), 44100.0,
+            tests::support::sine(frames, 2, 48000));
+  EXPECT_EQ(tests::support::probeStream(folder / "rate.wav").sampleRate, 44100);
+  EXPECT_NEAR(static_cast<double>(tests::support::decodedFrames(folder / "rate.wav", 1)), 44100.0,
               1.0);
 }
 
 // A RealMedia input may carry surround sound; it is mixed down by the resampler's default matrix.
 TEST(AudioWriter, MixesSurroundArraysDownToTheOutputChannels) {
-  testsupport::TemporaryFolder folder;
+  tests::support::TemporaryFolder folder;
   const std::int64_t frames = 4801;
   writeFile(folder / "surround.wav", pcm(48000, 2, 16), {48000, 6},
-            testsupport::sine(frames, 6, 48000));
-  const testsupport::StreamInfo info = testsupport::probeStream(folder / "surround.wav");
+            tests::support::sine(frames, 6, 48000));
+  const tests::support::StreamInfo info = tests::support::probeStream(folder / "surround.wav");
   EXPECT_EQ(info.channels, 2);
   EXPECT_EQ(info.decodedFrames, frames);
 }
 
 TEST(AudioWriter, Mp3StartsWithTheLameTagFrame) {
-  testsupport::TemporaryFolder folder;
+  tests::support::TemporaryFolder folder;
   const auto read = [](const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), {});
   };
   writeFile(folder / "cbr.mp3", coded(OutputKind::Mp3Cbr, 44100, 2, 128), {44100, 2},
-            testsupport::sine(44100, 2, 44100));
+            tests::support::sine(44100, 2, 44100));
   writeFile(folder / "vbr.mp3", coded(OutputKind::Mp3Vbr, 44100, 2, 320), {44100, 2},
-            testsupport::sine(44100, 2, 44100));
+            tests::support::sine(44100, 2, 44100));
   const std::string cbr = read(folder / "cbr.mp3");
   const std::string vbr = read(folder / "vbr.mp3");
   EXPECT_NE(cbr.substr(0, 64).find("Info"), std::string::npos);
@@ -133,10 +136,10 @@ TEST(AudioWriter, Mp3StartsWithTheLameTagFrame) {
 }
 
 TEST(AudioWriter, NothingAppearsUnderTheTargetNameUntilClosed) {
-  testsupport::TemporaryFolder folder;
+  tests::support::TemporaryFolder folder;
   const auto target = folder / "cut.mp3";
   { std::ofstream(target) << "previous"; }
-  const std::vector<std::int16_t> samples = testsupport::sine(4410, 2, 44100);
+  const std::vector<std::int16_t> samples = tests::support::sine(4410, 2, 44100);
   {
     auto writer =
         createWriter(target, coded(OutputKind::Mp3Cbr, 44100, 2, 128), {44100, 2}, nullptr);
@@ -151,7 +154,7 @@ TEST(AudioWriter, NothingAppearsUnderTheTargetNameUntilClosed) {
 }
 
 TEST(AudioWriter, RefusesInvalidFormatsTargetsAndUse) {
-  testsupport::TemporaryFolder folder;
+  tests::support::TemporaryFolder folder;
   const ArrayFormat array{44100, 2};
   std::string error;
   EXPECT_EQ(createWriter(folder / "a.wav", OutputFormat{}, array, nullptr, &error), nullptr);
@@ -183,7 +186,7 @@ TEST(AudioWriter, RefusesInvalidFormatsTargetsAndUse) {
   EXPECT_TRUE(writer->close());
   EXPECT_FALSE(writer->close());
   EXPECT_FALSE(writer->write(nullptr, 0));
-  EXPECT_EQ(testsupport::decodedFrames(folder / "b.wav", 2), 0);
+  EXPECT_EQ(tests::support::decodedFrames(folder / "b.wav", 2), 0);
 }
 
 TEST(FormatString, NamesEachKindPlainly) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/write/AudioWriter.h"
-#include "tests/engine/write/EngineTestSupport.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -68,12 +69,12 @@ TEST(MpegAvailability, CountsEveryLegalCombinationOfTheCuttersChoices) {
 // Whatever the check reports available is written and completed, constant and variable rate
 // alike: the smallest frames of each MPEG version are too small to carry LAME's tag frame.
 TEST(MpegAvailability, EveryAvailableChoiceIsWrittenToTheEnd) {
-  testsupport::TemporaryFolder folder;
+  tests::support::TemporaryFolder folder;
   const int rates[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
   const auto target = folder / "out.mp3";
   for (const int hertz : rates) {
     for (const int channels : {1, 2}) {
-      const std::vector<std::int16_t> samples = testsupport::sine(hertz / 4, channels, hertz);
+      const std::vector<std::int16_t> samples = tests::support::sine(hertz / 4, channels, hertz);
       for (int kbps = 8; kbps <= 320; kbps += 8) {
         if (!isMpegFormatAvailable(hertz, kbps, channels)) continue;
         for (const OutputKind kind : {OutputKind::Mp3Cbr, OutputKind::Mp3Vbr}) {
@@ -117,13 +118,13 @@ TEST(OggVorbisAvailability, AcceptsWhatLibvorbisManagesAndRefusesTheRest) {
 
 // Whatever the check reports available must encode, and what it refuses must not be written.
 TEST(OggVorbisAvailability, AgreesWithTheWriterOnEveryChoiceTheCutterOffers) {
-  testsupport::TemporaryFolder folder;
+  tests::support::TemporaryFolder folder;
   const int rates[] = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
   const int bitRates[] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
   int availableCount = 0;
   for (const int hertz : rates) {
     for (const int channels : {1, 2}) {
-      const std::vector<std::int16_t> samples = testsupport::sine(hertz / 20, channels, hertz);
+      const std::vector<std::int16_t> samples = tests::support::sine(hertz / 20, channels, hertz);
       for (const int kbps : bitRates) {
         const bool available = isOggVorbisFormatAvailable(hertz, channels, kbps);
         availableCount += available ? 1 : 0;

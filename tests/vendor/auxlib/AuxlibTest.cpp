@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "tests/support/TemporaryFolder.h"
 #include "winport/com/Unknown.h"
 #include "winport/kernel/Library.h"
 
@@ -26,18 +26,6 @@ std::vector<fs::path> auxlibFiles() {
 
 class Auxlib : public ::testing::Test {
  protected:
-  Auxlib() {
-    std::string pattern = (fs::temp_directory_path() / "auxlib-test-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    ::setenv("windir", root_.c_str(), 1);
-    ::setenv("WINPORT_REG_JOURNAL", (root_ / "journal").c_str(), 1);
-  }
-  ~Auxlib() override {
-    ::unsetenv("windir");
-    ::unsetenv("WINPORT_REG_JOURNAL");
-    fs::remove_all(root_);
-  }
-
   // Class id -> server of every registered class.
   std::map<std::string, std::string> registry() const {
     std::map<std::string, std::string> classes;
@@ -59,7 +47,9 @@ class Auxlib : public ::testing::Test {
     return text.str();
   }
 
-  fs::path root_;
+  const tests::support::TemporaryWindowsFolder root_;
+  const tests::support::ScopedEnvironment journal_{"WINPORT_REG_JOURNAL",
+                                                   (root_ / "journal").string()};
 };
 
 TEST_F(Auxlib, EachRegistersAndUnregistersAClassOfItsOwn) {

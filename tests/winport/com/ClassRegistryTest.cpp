@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/winport/machine/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace winport::com {
 namespace {
@@ -21,7 +21,7 @@ class ClassRegistry : public ::testing::Test {
   }
 
  private:
-  testing::TemporaryWindowsFolder windows_;
+  tests::support::TemporaryWindowsFolder windows_;
 };
 
 TEST_F(ClassRegistry, KeepsOneServerPerClass) {

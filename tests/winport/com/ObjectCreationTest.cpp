@@ -11,8 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/winport/com/TestServer.h"
-#include "tests/winport/machine/TemporaryFolder.h"
 #include "winport/com/ClassRegistry.h"
 #include "winport/kernel/Library.h"
 
@@ -57,12 +58,12 @@ class ObjectCreation : public ::testing::Test {
   const std::filesystem::path& windows() const { return windows_.path(); }
 
  private:
-  testing::TemporaryWindowsFolder windows_;
+  tests::support::TemporaryWindowsFolder windows_;
 };
 
 TEST_F(ObjectCreation, RegisteredClassesAreCreatedInAFreshProcessUntilUnregistered) {
   const auto journal = windows() / "journal.txt";
-  const testing::ScopedEnvironment journalling("WINPORT_REG_JOURNAL", journal.string());
+  const tests::support::ScopedEnvironment journalling("WINPORT_REG_JOURNAL", journal.string());
   auto server = kernel::Library::load(TEST_SERVER);
   ASSERT_TRUE(server) << kernel::lastLoadError();
 

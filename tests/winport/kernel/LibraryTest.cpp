@@ -7,7 +7,7 @@
 
 #include <fstream>
 
-#include "tests/winport/machine/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace winport::kernel {
 namespace {
@@ -44,7 +44,7 @@ TEST(Library, ReleasesUnlessKeptLoaded) {
 }
 
 TEST(Library, RefusesWhatIsNotALibraryAtAnAbsolutePath) {
-  const testing::TemporaryFolder folder;
+  const tests::support::TemporaryFolder folder;
   std::ofstream(folder.path() / "text.dll") << "not a library";
   ASSERT_EQ(::mkfifo((folder.path() / "pipe.dll").c_str(), 0600), 0);
   const std::filesystem::path refused[] = {

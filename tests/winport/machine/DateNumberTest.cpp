@@ -6,7 +6,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "tests/winport/machine/TemporaryFolder.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace winport::machine {
 namespace {
@@ -39,7 +39,7 @@ TEST(DateNumber, CountsLocalDaysFrom1899December30) {
       {"CET-1CEST,M3.5.0,M10.5.0/3", 44378.0, 1'625'090'400'000},
   };
   for (const auto& [timeZone, dateNumber, unixMs] : cases) {
-    const testing::ScopedEnvironment zone("TZ", timeZone);
+    const tests::support::ScopedEnvironment zone("TZ", timeZone);
     tzset();
     const auto fileTime = fileTimeFromDateNumber(dateNumber);
     ASSERT_TRUE(fileTime) << timeZone << " " << dateNumber;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/winport/machine/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace winport::machine {
 namespace {
@@ -44,7 +44,7 @@ class FileHelpers : public ::testing::Test {
   fs::path base() const { return root() / "base"; }
 
  private:
-  testing::TemporaryFolder folder_;
+  tests::support::TemporaryFolder folder_;
 };
 
 TEST_F(FileHelpers, TellsFilesFromFolders) {

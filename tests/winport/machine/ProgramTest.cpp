@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/winport/machine/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "winport/machine/FileHelpers.h"
 
 namespace winport::machine {
@@ -31,8 +31,8 @@ TEST(Program, FolderPlusNamePlusSuffixIsTheProgramsOwnFile) {
 }
 
 TEST(Program, ACopyRenamedWithAnExtensionFindsNoFileUnderItsName) {
-  const testing::TemporaryFolder plain;
-  const testing::TemporaryFolder renamed;
+  const tests::support::TemporaryFolder plain;
+  const tests::support::TemporaryFolder renamed;
   std::filesystem::copy_file(PROGRAM_PROBE, plain.path() / "probe");
   std::filesystem::copy_file(PROGRAM_PROBE, renamed.path() / "probe.exe");
   EXPECT_EQ(outputOf(plain.path() / "probe"), plain.path().string() + "\nprobe\nfound\n");

@@ -5,14 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "tests/winport/machine/TemporaryFolder.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
 #include "winport/machine/FileHelpers.h"
 
 namespace winport::machine {
 namespace {
 
-using testing::ScopedEnvironment;
-using testing::TemporaryFolder;
+using tests::support::ScopedEnvironment;
+using tests::support::TemporaryFolder;
 
 struct FolderCase {
   std::optional<std::string> windir;

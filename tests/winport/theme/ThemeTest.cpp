@@ -1,16 +1,18 @@
 // The version query, the absent visual styles of Linux, and the Luna double's record of themed
 // drawing.
 
+#include "tests/support/LunaThemeDouble.h"
 #include "winport/gdi/DeviceContext.h"
-#include "winport/theme/LunaThemeDouble.h"
 #include "winport/theme/Version.h"
 #include "winport/ui/HostedControl.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
 
 namespace winport::theme {
 namespace {
+
+using tests::support::LunaThemeDouble;
+using tests::support::ThemedDrawCall;
 
 TEST(Version, ReportsWindowsXp) {
   const OsVersion v = osVersion();
@@ -51,11 +53,6 @@ TEST(VisualStyles, LunaDoubleRecordsThemedDrawingWhileInstalled) {
 }
 
 TEST(VisualStyles, ThemeSwitchNotifiesHostedControls) {
-  static int argc = 1;
-  static char name[] = "winport_theme_tests";
-  static char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
-
   struct Listener final : ui::HostedControl {
     int notices = 0;
     void onThemeChanged() override { ++notices; }

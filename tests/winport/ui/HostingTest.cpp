@@ -2,13 +2,13 @@
 // window under a point.
 
 #include "RecordingControl.h"
+#include "tests/support/SeamLog.h"
 #include "winport/ui/MessageBox.h"
 #include "winport/ui/Pointer.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -95,9 +95,7 @@ TEST_F(HostingTest, MovesCarryHeldButtonsAndKeyState) {
 }
 
 TEST_F(HostingTest, LostPressIsCancelledAndItsReleaseIsNotReported) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  qputenv("WINPORT_MSGBOX_LOG", dir.filePath(QStringLiteral("boxes.log")).toLocal8Bit());
+  const tests::support::SeamLog boxes("WINPORT_MSGBOX_LOG");
 
   press(control, QPoint(5, 5), 100);
   EXPECT_TRUE(control->hasCapture());
@@ -121,7 +119,6 @@ TEST_F(HostingTest, LostPressIsCancelledAndItsReleaseIsNotReported) {
   QEvent deactivate(QEvent::WindowDeactivate);
   QCoreApplication::sendEvent(&window, &deactivate);  // reaches the window's children too
   release(control, QPoint(5, 5), 3010);
-  qunsetenv("WINPORT_MSGBOX_LOG");
 
   EXPECT_EQ(log, (QStringList{"down b1 k1 (5,5)", "cancel", "down b1 k1 (5,5)", "cancel",
                               "down b1 k1 (5,5)", "cancel", "down b1 k1 (5,5)", "cancel"}));

@@ -1,11 +1,13 @@
 // The message-box and shell seams write the lines that tools outside the project read.
 
+#include "tests/support/SeamLog.h"
 #include "winport/ui/MessageBox.h"
 #include "winport/ui/Shell.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QTemporaryDir>
+
+#include <optional>
 
 namespace winport::ui {
 namespace {
@@ -17,17 +19,16 @@ QByteArray contentOf(const QString& path) {
 
 class SeamTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-  void TearDown() override {
-    qunsetenv("WINPORT_MSGBOX_LOG");
-    qunsetenv("WINPORT_SHELL_LOG");
-  }
-  QString logPath() const { return dir.filePath(QStringLiteral("seam.log")); }
-  QTemporaryDir dir;
+  // Switches the seam's log on for the rest of the test.
+  void logTo(const char* variable) { seam_.emplace(variable); }
+  QString logPath() const { return QString::fromStdString(seam_->path().string()); }
+
+ private:
+  std::optional<tests::support::SeamLog> seam_;
 };
 
 TEST_F(SeamTest, MessageBoxAppendsOneEscapedLineAndAnswersOk) {
-  qputenv("WINPORT_MSGBOX_LOG", logPath().toLocal8Bit());
+  logTo("WINPORT_MSGBOX_LOG");
   EXPECT_EQ(
       messageBox(QStringLiteral("Line1\r\nLine2\tend"), mbstyle::IconStop, QStringLiteral(" ")),
       mbresult::Ok);
@@ -47,7 +48,7 @@ TEST_F(SeamTest, WithoutTheLogABoxNobodyCanSeeAnswersWithItsFirstButtonAtOnce) {
 }
 
 TEST_F(SeamTest, ShellOpenIsLoggedInsteadOfRun) {
-  qputenv("WINPORT_SHELL_LOG", logPath().toLocal8Bit());
+  logTo("WINPORT_SHELL_LOG");
   EXPECT_TRUE(shellOpen(QStringLiteral("/opt/cutter\\help.chm")));
   EXPECT_EQ(contentOf(logPath()), QByteArray("open\t/opt/cutter\\help.chm\n"));
 }

@@ -2,13 +2,15 @@
 // re-set replaces a timer.
 
 #include "RecordingControl.h"
+#include "tests/support/TestClock.h"
 #include "winport/ui/StandardControls.h"
-#include "winport/ui/TestClock.h"
 
 #include <gtest/gtest.h>
 
 namespace winport::ui::test {
 namespace {
+
+using tests::support::TestClock;
 
 using std::chrono::milliseconds;
 

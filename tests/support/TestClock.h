@@ -1,5 +1,6 @@
 #pragma once
-// A clock that moves only when a test advances it. Every timer due within the advance ticks in
+// Gives a test a window-timer clock that moves only when the test advances it (install it with
+// winport::ui's ScopedTimerClock, TimerClock.h). Every timer due within the advance ticks in
 // time order (a timer started or stopped by a tick takes effect at once), so the order of ticks
 // is the order real time would give.
 
@@ -7,9 +8,9 @@
 
 #include <map>
 
-namespace winport::ui {
+namespace tests::support {
 
-class TestClock final : public TimerClock {
+class TestClock final : public winport::ui::TimerClock {
  public:
   Token startRepeating(std::chrono::milliseconds period, Tick tick) override;
   void stop(Token token) override;
@@ -29,4 +30,4 @@ class TestClock final : public TimerClock {
   std::map<Token, Timer> timers_;
 };
 
-}  // namespace winport::ui
+}  // namespace tests::support

@@ -1,14 +1,20 @@
 #pragma once
-// Inputs for the reading tests, made by sox and ffmpeg, and sox's own cuts as references.
+// Gives a test its audio inputs, made at test time: generated samples, short files encoded by
+// ffmpeg from a tone, and sweeps written by sox (a signal that never repeats, so a cut one frame
+// off never matches its reference).
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/engine/write/EngineTestSupport.h"
+namespace tests::support {
 
-namespace engine::testsupport {
+// Interleaved 16-bit samples of a distinct sine per channel, at 0.5 of full scale.
+std::vector<std::int16_t> sine(std::int64_t frames, int channels, int rate);
+
+// Makes a short file with ffmpeg from a generated tone; `codecArguments` chooses the format.
+void makeFixture(const std::filesystem::path& file, const std::string& codecArguments);
 
 // A deterministic, non-periodic signal (a different sweep on each channel) written by sox, so
 // that a cut starting one frame off never matches. 8 bits per sample are unsigned, 16 signed.
@@ -19,8 +25,4 @@ void makeSweepWav(const std::filesystem::path& path, int sampleRate, int channel
 void encodeWithFfmpeg(const std::filesystem::path& source, const std::filesystem::path& target,
                       const std::string& codecArguments);
 
-// `frames` frames from `start` as sox cuts them out of a WAV file, interleaved.
-std::vector<std::int16_t> trimWithSox(const std::filesystem::path& wav, std::int64_t start,
-                                      std::int64_t frames);
-
-}  // namespace engine::testsupport
+}  // namespace tests::support

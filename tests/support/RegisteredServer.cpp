@@ -1,15 +1,13 @@
-#include "tests/engine/file/RegisteredServer.h"
-
-#include <stdlib.h>
+#include "tests/support/RegisteredServer.h"
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "tests/engine/write/EngineTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 #include "winport/kernel/Library.h"
 
-namespace engine::testsupport {
+namespace tests::support {
 namespace {
 
 winport::com::Status runEntryPoint(const std::filesystem::path& library, const char* name) {
@@ -24,8 +22,7 @@ winport::com::Status runEntryPoint(const std::filesystem::path& library, const c
 }  // namespace
 
 void useTemporaryWindowsFolder() {
-  static const TemporaryFolder folder;  // removed when the test program ends
-  setenv("windir", folder.path().c_str(), 1);
+  static const TemporaryWindowsFolder folder;  // removed when the test program ends
 }
 
 winport::com::Status registerServer(const std::filesystem::path& library) {
@@ -36,4 +33,4 @@ winport::com::Status unregisterServer(const std::filesystem::path& library) {
   return runEntryPoint(library, "DllUnregisterServer");
 }
 
-}  // namespace engine::testsupport
+}  // namespace tests::support

@@ -1,10 +1,10 @@
-#include "winport/theme/LunaThemeDouble.h"
+#include "tests/support/LunaThemeDouble.h"
 
 #include "winport/ui/HostedControl.h"
 
 #include <algorithm>
 
-namespace winport::theme {
+namespace tests::support {
 
 LunaThemeDouble::LunaThemeDouble() { assignTheme(QStringLiteral("Luna")); }
 
@@ -18,23 +18,25 @@ void LunaThemeDouble::assignTheme(const QString& name) {
 void LunaThemeDouble::setThemeName(const QString& name) {
   assignTheme(name);
   // Every window hears of the change, as after a change of visual style.
-  ui::HostedControl::broadcastThemeChanged();
+  winport::ui::HostedControl::broadcastThemeChanged();
 }
 
-ThemeHandle LunaThemeDouble::openThemeData(ui::WindowHandle /*window*/, const QString& classList) {
+winport::theme::ThemeHandle LunaThemeDouble::openThemeData(winport::ui::WindowHandle /*window*/,
+                                                           const QString& classList) {
   if (!available_ || themeFile_.isEmpty()) return 0;
-  const ThemeHandle handle = nextHandle_++;
+  const winport::theme::ThemeHandle handle = nextHandle_++;
   open_.emplace_back(handle, classList);
   return handle;
 }
 
-void LunaThemeDouble::closeThemeData(ThemeHandle theme) {
+void LunaThemeDouble::closeThemeData(winport::theme::ThemeHandle theme) {
   std::erase_if(open_, [theme](const auto& entry) { return entry.first == theme; });
 }
 
-bool LunaThemeDouble::drawThemeBackground(ThemeHandle theme, gdi::DeviceContext& /*dc*/, int part,
-                                          int state, const gdi::Rect& rect,
-                                          const gdi::Rect* /*clip*/) {
+bool LunaThemeDouble::drawThemeBackground(winport::theme::ThemeHandle theme,
+                                          winport::gdi::DeviceContext& /*dc*/, int part, int state,
+                                          const winport::gdi::Rect& rect,
+                                          const winport::gdi::Rect* /*clip*/) {
   const auto found = std::find_if(open_.begin(), open_.end(),
                                   [theme](const auto& entry) { return entry.first == theme; });
   if (found == open_.end()) return false;
@@ -51,4 +53,4 @@ QString LunaThemeDouble::themeDocumentationProperty(const QString& themeFileName
   return {};
 }
 
-}  // namespace winport::theme
+}  // namespace tests::support

@@ -1,10 +1,10 @@
-#include "winport/ui/TestClock.h"
+#include "tests/support/TestClock.h"
 
-namespace winport::ui {
+namespace tests::support {
 
 using std::chrono::milliseconds;
 
-TimerClock::Token TestClock::startRepeating(milliseconds period, Tick tick) {
+winport::ui::TimerClock::Token TestClock::startRepeating(milliseconds period, Tick tick) {
   // A zero period would tick forever within one advance; real timers have a minimum too.
   const milliseconds effective = std::max(period, milliseconds(1));
   const Token token = nextToken_++;
@@ -31,4 +31,4 @@ void TestClock::advance(milliseconds by) {
   now_ = target;
 }
 
-}  // namespace winport::ui
+}  // namespace tests::support

@@ -1,64 +1,27 @@
-#include "tests/engine/write/EngineTestSupport.h"
+#include "tests/support/AudioProbes.h"
 
-#include <sys/wait.h>
+#include "tests/support/Command.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <cmath>
-#include <cstdio>
-#include <memory>
-#include <numbers>
 #include <sstream>
-#include <stdexcept>
+#include <string_view>
 
-namespace engine::testsupport {
+namespace tests::support {
+namespace {
 
-std::string run(const std::string& command, int* status) {
-  struct PipeCloser {
-    int* status;
-    void operator()(std::FILE* pipe) const {
-      const int result = pclose(pipe);
-      if (status != nullptr) *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
-    }
-  };
-  std::string output;
-  {
-    std::unique_ptr<std::FILE, PipeCloser> pipe(popen(command.c_str(), "r"), PipeCloser{status});
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    std::array<char, 1 << 16> buffer;
-    std::size_t got = 0;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) {
-      output.append(buffer.data(), got);
-    }
-  }
-  return output;
-}
-
-std::string quoted(const std::filesystem::path& path) {
-  std::string result = "'";
-  for (const char c : path.string()) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return result + "'";
-}
-
-std::vector<std::int16_t> sine(std::int64_t frames, int channels, int rate) {
-  std::vector<std::int16_t> samples(static_cast<std::size_t>(frames * channels));
-  for (std::int64_t frame = 0; frame < frames; ++frame) {
-    for (int channel = 0; channel < channels; ++channel) {
-      const double hertz = 440.0 * (channel + 1);
-      samples[frame * channels + channel] = static_cast<std::int16_t>(
-          16384.0 * std::sin(2.0 * std::numbers::pi * hertz * static_cast<double>(frame) / rate));
-    }
-  }
-  return samples;
-}
-
-std::vector<std::int16_t> decode(const std::filesystem::path& file) {
-  const std::string bytes =
-      run("ffmpeg -nostdin -v error -i " + quoted(file) + " -f s16le -acodec pcm_s16le -");
+// Raw signed 16-bit little-endian samples, as the tools write them, in this machine's order.
+std::vector<std::int16_t> samplesOf(const std::string& bytes) {
   std::vector<std::int16_t> samples(bytes.size() / 2);
   std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
   return samples;
+}
+
+}  // namespace
+
+std::vector<std::int16_t> decode(const std::filesystem::path& file) {
+  return samplesOf(
+      run("ffmpeg -nostdin -v error -i " + quoted(file) + " -f s16le -acodec pcm_s16le -"));
 }
 
 std::int64_t decodedFrames(const std::filesystem::path& file, int channels) {
@@ -114,13 +77,10 @@ std::map<std::string, std::string> probeTags(const std::filesystem::path& file) 
   return tags;
 }
 
-void makeFixture(const std::filesystem::path& file, const std::string& codecArguments) {
-  int status = 0;
-  run("ffmpeg -nostdin -v error -y -f lavfi -i sine=frequency=440:duration=0.5:sample_rate=44100 "
-      "-ac 2 " +
-          codecArguments + " " + quoted(file),
-      &status);
-  if (status != 0) throw std::runtime_error("ffmpeg could not make " + file.string());
+std::vector<std::int16_t> trimWithSox(const std::filesystem::path& wav, std::int64_t start,
+                                      std::int64_t frames) {
+  return samplesOf(run("sox " + quoted(wav) + " -t raw -e signed -b 16 -L - trim " +
+                       std::to_string(start) + "s " + std::to_string(frames) + "s"));
 }
 
-}  // namespace engine::testsupport
+}  // namespace tests::support

@@ -1,31 +1,33 @@
 #pragma once
-// A test double of the visual-styles service that reports the "Luna" theme and records each
-// themed drawing call (class, part, state, rectangle) instead of drawing. Its theme can be
-// switched to test a theme change.
+// Gives a test a visual-styles service that reports the "Luna" theme and records each themed
+// drawing call (class, part, state, rectangle) instead of drawing. Its theme can be switched to
+// test a theme change; install it with winport::theme's ScopedVisualStyles (VisualStyles.h).
 
 #include "winport/theme/VisualStyles.h"
 
 #include <vector>
 
-namespace winport::theme {
+namespace tests::support {
 
 struct ThemedDrawCall {
   QString classList;
   int part = 0;
   int state = 0;
-  gdi::Rect rect;
+  winport::gdi::Rect rect;
   friend bool operator==(const ThemedDrawCall&, const ThemedDrawCall&) = default;
 };
 
-class LunaThemeDouble final : public VisualStyles {
+class LunaThemeDouble final : public winport::theme::VisualStyles {
  public:
   LunaThemeDouble();
 
   bool isAvailable() const override { return available_; }
-  ThemeHandle openThemeData(ui::WindowHandle window, const QString& classList) override;
-  void closeThemeData(ThemeHandle theme) override;
-  bool drawThemeBackground(ThemeHandle theme, gdi::DeviceContext& dc, int part, int state,
-                           const gdi::Rect& rect, const gdi::Rect* clip) override;
+  winport::theme::ThemeHandle openThemeData(winport::ui::WindowHandle window,
+                                            const QString& classList) override;
+  void closeThemeData(winport::theme::ThemeHandle theme) override;
+  bool drawThemeBackground(winport::theme::ThemeHandle theme, winport::gdi::DeviceContext& dc,
+                           int part, int state, const winport::gdi::Rect& rect,
+                           const winport::gdi::Rect* clip) override;
   QString currentThemeFileName() const override { return themeFile_; }
   QString themeDocumentationProperty(const QString& themeFileName,
                                      const QString& property) const override;
@@ -44,9 +46,9 @@ class LunaThemeDouble final : public VisualStyles {
   bool available_ = true;
   QString themeName_;
   QString themeFile_;
-  ThemeHandle nextHandle_ = 1;
-  std::vector<std::pair<ThemeHandle, QString>> open_;
+  winport::theme::ThemeHandle nextHandle_ = 1;
+  std::vector<std::pair<winport::theme::ThemeHandle, QString>> open_;
   std::vector<ThemedDrawCall> drawCalls_;
 };
 
-}  // namespace winport::theme
+}  // namespace tests::support
