@@ -2,7 +2,7 @@
 
 #include "cutter/FolderScan.h"
 
-#include "tests/winport/machine/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ class FolderScanTest : public ::testing::Test {
   }
 
  private:
-  winport::testing::TemporaryFolder folder_;
+  tests::support::TemporaryFolder folder_;
 };
 
 TEST_F(FolderScanTest, OwnFilesFirstThenSubfoldersEachInCaselessNameOrder) {

@@ -2,7 +2,7 @@
 
 #include "cutter/TextFormats.h"
 
-#include "tests/winport/machine/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ class ScopedLocale {
 
 TEST(TextFormats, GetFileSizeChoosesTheUnitAndRoundsHalvesToEven) {
   const ScopedLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
-  const winport::testing::TemporaryFolder folder;
+  const tests::support::TemporaryFolder folder;
   struct Case {
     std::uintmax_t bytes;
     std::int32_t codeIn;
@@ -65,7 +65,7 @@ TEST(TextFormats, GetFileSizeChoosesTheUnitAndRoundsHalvesToEven) {
 
 TEST(TextFormats, GetFileSizeUsesTheLocaleSeparatorAndReportsFailureAsMinusOne) {
   const ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
-  const winport::testing::TemporaryFolder folder;
+  const tests::support::TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "f";
   std::ofstream{file};
   std::filesystem::resize_file(file, 1536);

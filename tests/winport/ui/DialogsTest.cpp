@@ -2,7 +2,7 @@
 
 #include "winport/ui/FileDialogs.h"
 
-#include "tests/winport/machine/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 #include "winport/ui/PathText.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,9 @@ TEST(FileDialogs, AnswersComeInTheFormTheProgramsRead) {
 }
 
 TEST(FileDialogs, AnAnswersFileAnswersEachDialogWithItsNextLine) {
-  const winport::testing::TemporaryFolder folder;
+  const tests::support::TemporaryFolder folder;
   const std::filesystem::path answersFile = folder.path() / "answers";
-  const winport::testing::ScopedEnvironment seam("WINPORT_DIALOG_ANSWERS", answersFile.string());
+  const tests::support::ScopedEnvironment seam("WINPORT_DIALOG_ANSWERS", answersFile.string());
   const auto append = [&](const std::string& lines) {
     std::ofstream(answersFile, std::ios::app | std::ios::binary) << lines;
   };
