@@ -12,12 +12,6 @@ using winport::com::kInvalidArgument;
 using winport::com::kOk;
 using winport::com::kPointer;
 
-Status giveValue(std::int32_t value, std::int32_t* out) {
-  if (out == nullptr) return kPointer;
-  *out = value;
-  return kOk;
-}
-
 std::int32_t availability(bool available) { return available ? kAvailable : kNotAvailable; }
 
 }  // namespace

@@ -1,15 +1,11 @@
 #include "engine/file/AudioFile2LameEnc.h"
 
+#include "engine/Boundary.h"
+
 namespace engine {
 namespace {
 
 // The settings are plain values: any number is kept, and SetFormatMP3Ex judges them together.
-Status readValue(std::int32_t value, std::int32_t* out) {
-  if (out == nullptr) return winport::com::kPointer;
-  *out = value;
-  return winport::com::kOk;
-}
-
 Status writeValue(std::int32_t& field, std::int32_t value) {
   field = value;
   return winport::com::kOk;
@@ -18,31 +14,31 @@ Status writeValue(std::int32_t& field, std::int32_t value) {
 }  // namespace
 
 Status AudioFile2LameEnc::get_VbrCodingMethod(std::int32_t* method) {
-  return readValue(vbrCodingMethod_, method);
+  return giveValue(vbrCodingMethod_, method);
 }
 Status AudioFile2LameEnc::put_VbrCodingMethod(std::int32_t method) {
   return writeValue(vbrCodingMethod_, method);
 }
 Status AudioFile2LameEnc::get_Frequency(std::int32_t* hertz) {
-  return readValue(frequency_, hertz);
+  return giveValue(frequency_, hertz);
 }
 Status AudioFile2LameEnc::put_Frequency(std::int32_t hertz) {
   return writeValue(frequency_, hertz);
 }
 Status AudioFile2LameEnc::get_Channels(std::int32_t* channels) {
-  return readValue(channels_, channels);
+  return giveValue(channels_, channels);
 }
 Status AudioFile2LameEnc::put_Channels(std::int32_t channels) {
   return writeValue(channels_, channels);
 }
 Status AudioFile2LameEnc::get_Bitrate(std::int32_t* kbitPerSecond) {
-  return readValue(bitrate_, kbitPerSecond);
+  return giveValue(bitrate_, kbitPerSecond);
 }
 Status AudioFile2LameEnc::put_Bitrate(std::int32_t kbitPerSecond) {
   return writeValue(bitrate_, kbitPerSecond);
 }
 Status AudioFile2LameEnc::get_VbrBitrate(std::int32_t* kbitPerSecond) {
-  return readValue(vbrBitrate_, kbitPerSecond);
+  return giveValue(vbrBitrate_, kbitPerSecond);
 }
 Status AudioFile2LameEnc::put_VbrBitrate(std::int32_t kbitPerSecond) {
   return writeValue(vbrBitrate_, kbitPerSecond);

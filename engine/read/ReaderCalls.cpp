@@ -12,11 +12,10 @@ using winport::com::kFail;
 using winport::com::kOk;
 using winport::com::kPointer;
 
-Status giveValue(AudioReader* reader, std::int32_t value, std::int32_t* out) {
-  if (out == nullptr) return kPointer;
-  if (reader == nullptr) return kFail;
-  *out = value;
-  return kOk;
+// A reader's value through the out-parameter; a missing out-parameter is reported first.
+Status giveReaderValue(AudioReader* reader, std::int32_t value, std::int32_t* out) {
+  if (out != nullptr && reader == nullptr) return kFail;
+  return giveValue(value, out);
 }
 
 }  // namespace
@@ -33,11 +32,11 @@ Status duration(AudioReader* reader, std::int64_t* milliseconds) {
 }
 
 Status frequency(AudioReader* reader, std::int32_t* hertz) {
-  return giveValue(reader, reader != nullptr ? reader->sampleRate() : 0, hertz);
+  return giveReaderValue(reader, reader != nullptr ? reader->sampleRate() : 0, hertz);
 }
 
 Status channels(AudioReader* reader, std::int32_t* count) {
-  return giveValue(reader, reader != nullptr ? reader->channels() : 0, count);
+  return giveReaderValue(reader, reader != nullptr ? reader->channels() : 0, count);
 }
 
 Status seek(AudioReader* reader, std::int64_t frame) {
