@@ -5,11 +5,11 @@
 #include <system_error>
 #include <vector>
 
-#include "installer/ArchiveFormat.h"
-#include "installer/ArchiveRecords.h"
 #include "installer/DecompressData.h"
-#include "installer/EntryName.h"
 #include "installer/StagedFile.h"
+#include "installer/archive/ArchiveFormat.h"
+#include "installer/archive/ArchiveRecords.h"
+#include "installer/archive/EntryName.h"
 #include "installer/frmProgress.h"
 #include "winport/machine/DateNumber.h"
 #include "winport/machine/FileHelpers.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <span>
 
-#include "installer/ArchiveStream.h"
 #include "installer/ListBox.h"
+#include "installer/archive/ArchiveStream.h"
 
 namespace installer {
 

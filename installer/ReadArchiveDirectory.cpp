@@ -1,7 +1,7 @@
 // The directory pass over the appended archive: which entries there are and how large they are.
 
-#include "installer/ArchiveRecords.h"
-#include "installer/EntryName.h"
+#include "installer/archive/ArchiveRecords.h"
+#include "installer/archive/EntryName.h"
 #include "installer/frmMain.h"
 #include "winport/machine/AnsiCodePage.h"
 #include "winport/machine/Program.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "installer/ArchiveStream.h"
 #include "installer/ListBox.h"
+#include "installer/archive/ArchiveStream.h"
 
 namespace installer {
 

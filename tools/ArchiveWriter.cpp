@@ -9,8 +9,8 @@
 #include <limits>
 #include <span>
 
-#include "installer/ArchiveFormat.h"
-#include "installer/EntryName.h"
+#include "installer/archive/ArchiveFormat.h"
+#include "installer/archive/EntryName.h"
 
 namespace tools {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "installer/ArchiveRecords.h"
+#include "installer/archive/ArchiveRecords.h"
 #include "tools/ArchiveWriter.h"
 #include "winport/machine/AnsiCodePage.h"
 

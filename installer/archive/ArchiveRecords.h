@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "installer/ArchiveStream.h"
+#include "installer/archive/ArchiveStream.h"
 
 namespace installer {
 

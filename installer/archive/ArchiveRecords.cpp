@@ -1,4 +1,4 @@
-#include "installer/ArchiveRecords.h"
+#include "installer/archive/ArchiveRecords.h"
 
 namespace installer {
 

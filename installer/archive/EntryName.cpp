@@ -1,4 +1,4 @@
-#include "installer/EntryName.h"
+#include "installer/archive/EntryName.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "installer/ArchiveStream.h"
+#include "installer/archive/ArchiveStream.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstring>
 
-#include "installer/ArchiveFormat.h"
+#include "installer/archive/ArchiveFormat.h"
 
 namespace installer {
 
