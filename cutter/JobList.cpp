@@ -88,11 +88,7 @@ constexpr FolderMenuItem kFolderMenuItems[] = {
 }  // namespace
 
 JobList::JobList(winport::ui::ReportList& ListView1, EngineObjects& engine, QWidget* owner)
-    : QObject(&ListView1),
-      listView_(ListView1),
-      engine_(engine),
-      owner_(owner),
-      rowIcon_(loadRowIcon()) {
+    : listView_(ListView1), engine_(engine), owner_(owner), rowIcon_(loadRowIcon()) {
   listView_.setColumns({listColumns().begin(), listColumns().end()});
 }
 
