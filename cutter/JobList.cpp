@@ -1,5 +1,6 @@
 #include "cutter/JobList.h"
 
+#include "cutter/BrowseForFolder.h"
 #include "cutter/EngineObjects.h"
 #include "cutter/FolderScan.h"
 #include "cutter/TextFormats.h"
@@ -38,15 +39,14 @@ const std::array<winport::ui::ReportList::Column, kJobColumnCount>& listColumns(
   return columns;
 }
 
-winport::ui::Picture loadRowIcon() {
-  QImage image(QStringLiteral(":/cutter/forms/RowIcon.png"));
-  image = image.convertToFormat(QImage::Format_ARGB32);
+winport::ui::Picture withMaskColourTransparent(const winport::ui::Picture& picture) {
+  QImage image = picture.image.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x)
       if ((line[x] & RGB_MASK) == (kRowIconMaskColour & RGB_MASK)) line[x] = qRgba(0, 0, 0, 0);
   }
-  return winport::ui::Picture{image, {}};
+  return winport::ui::Picture{image, picture.hotSpot};
 }
 
 // Audio files the engine's audio-file reader opens; anything else goes to the RealMedia reader.
@@ -87,8 +87,12 @@ constexpr FolderMenuItem kFolderMenuItems[] = {
 
 }  // namespace
 
-JobList::JobList(winport::ui::ReportList& ListView1, EngineObjects& engine, QWidget* owner)
-    : listView_(ListView1), engine_(engine), owner_(owner), rowIcon_(loadRowIcon()) {
+JobList::JobList(winport::ui::ReportList& ListView1, EngineObjects& engine,
+                 const winport::ui::Picture& rowIcon, QWidget* owner)
+    : listView_(ListView1),
+      engine_(engine),
+      owner_(owner),
+      rowIcon_(withMaskColourTransparent(rowIcon)) {
   listView_.setColumns({listColumns().begin(), listColumns().end()});
 }
 
@@ -114,8 +118,7 @@ bool JobList::runFolderMenuItem(const QString& itemName) {
   for (const FolderMenuItem& item : kFolderMenuItems) {
     if (itemName != QLatin1String(item.itemName)) continue;
     winport::ui::guarded(item.itemName, [&] {
-      const QString folder =
-          winport::ui::browseForFolder(QString::fromUtf8(item.pickerTitle), owner_);
+      const QString folder = BrowseForFolder(QString::fromUtf8(item.pickerTitle), owner_);
       if (!folder.isEmpty()) (this->*item.scan)(folder);
     });
     return true;

@@ -22,8 +22,10 @@ class EngineObjects;
 class JobList : public QObject {
   Q_OBJECT
  public:
-  // Sets up the list's eight columns; owner is the window that owns the dialogs.
-  JobList(winport::ui::ReportList& ListView1, EngineObjects& engine, QWidget* owner);
+  // Sets up the list's eight columns. rowIcon is ImageList2's one picture, whose pixels of
+  // &HC0C0C0 are transparent; owner is the window that owns the dialogs.
+  JobList(winport::ui::ReportList& ListView1, EngineObjects& engine,
+          const winport::ui::Picture& rowIcon, QWidget* owner);
 
   // --- handlers of the window's controls (no exception leaves them) ---
   // "Add Files ...": the open dialog; when files were chosen, row 1 is selected and
@@ -73,7 +75,7 @@ class JobList : public QObject {
   winport::ui::ReportList& listView_;
   EngineObjects& engine_;
   QWidget* owner_;
-  winport::ui::Picture rowIcon_;  // ImageList2's one picture
+  winport::ui::Picture rowIcon_;  // with its transparent colour applied
 };
 
 }  // namespace cutter

@@ -3,6 +3,7 @@
 
 #include "cutter/JobList.h"
 
+#include "cutter/BrowseForFolder.h"
 #include "cutter/EngineObjects.h"
 #include "cutter/TextFormats.h"
 #include "tests/support/AudioFixtures.h"
@@ -38,6 +39,10 @@ struct Row {
 };
 
 QString text(const fs::path& path) { return winport::ui::pathText(path.native()); }
+
+winport::ui::Picture rowIcon() {
+  return winport::ui::Picture{QImage(QStringLiteral(":/cutter/forms/RowIcon.png")), {}};
+}
 
 class JobListTest : public ::testing::Test {
  protected:
@@ -76,9 +81,12 @@ class JobListTest : public ::testing::Test {
     return {text(file.filename()), text(file), QString::fromUtf8(sizeText), {},
             QStringLiteral("0"),   {},         QStringLiteral("00:00:000"), {}};
   }
+  // Every row shows the row icon, its grey background see-through.
   bool everyRowHasTheIcon() const {
-    for (int i = 0; i < listView_.rowCount(); ++i)
-      if (listView_.topLevelItem(i)->icon(0).isNull()) return false;
+    for (int i = 0; i < listView_.rowCount(); ++i) {
+      const QImage icon = listView_.topLevelItem(i)->icon(0).pixmap(16).toImage();
+      if (icon.isNull() || qAlpha(icon.pixel(0, 0)) != 0) return false;
+    }
     return true;
   }
   void makeJunk(const fs::path& file) { std::ofstream(file) << "not audio"; }
@@ -86,7 +94,7 @@ class JobListTest : public ::testing::Test {
   tests::support::TemporaryFolder folder_;
   EngineObjects engine_;
   winport::ui::ReportList listView_;
-  JobList jobs_{listView_, engine_, nullptr};
+  JobList jobs_{listView_, engine_, rowIcon(), nullptr};
 };
 
 TEST_F(JobListTest, AddFilesListsEveryChosenFileAndSelectsTheFirstRow) {
@@ -191,11 +199,18 @@ TEST_F(JobListTest, DeleteRemovesTheSelectedRowAndDeleteAllEveryRow) {
 TEST_F(JobListTest, WithoutTheEngineRowsHaveNoDuration) {
   tests::support::makeSweepWav(folder_ / "tone.wav", 8000, 1, 1.0);
   EngineObjects unregistered;  // its reader was never created
-  JobList jobs(listView_, unregistered, nullptr);
+  JobList jobs(listView_, unregistered, rowIcon(), nullptr);
   jobs.AddFileToList(text(folder_ / "tone.wav"));
   jobs.AddFileToList(text(folder_ / "missing.wav"));
   EXPECT_EQ(row(0), unreadRow(folder_ / "tone.wav", "15.668 KB"));
   EXPECT_EQ(row(1), unreadRow(folder_ / "missing.wav", "-1"));
+}
+
+TEST(BrowseForFolder, GivesTheFolderWithoutATrailingSeparatorOrEmptyWhenCancelled) {
+  const ScopedDialogAnswers answers(
+      {{QStringLiteral("/music/rock/")}, {QStringLiteral("/music")}, {QStringLiteral("/")}, {}});
+  for (const char* expected : {"/music/rock", "/music", "/", ""})
+    EXPECT_EQ(BrowseForFolder(QStringLiteral("Choose"), nullptr), QString::fromUtf8(expected));
 }
 
 }  // namespace
