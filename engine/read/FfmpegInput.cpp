@@ -1,10 +1,12 @@
 #include "engine/read/FfmpegInput.h"
 
+#include <cstddef>
 #include <mutex>
 
 extern "C" {
 #include <libavutil/dict.h>
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 }
 
 namespace engine::ffmpeg {
@@ -19,18 +21,27 @@ struct DictionaryFreer {
   void operator()(AVDictionary* dictionary) const { av_dict_free(&dictionary); }
 };
 
-// The engine reports failures through its status codes; FFmpeg's own messages about damaged
-// input (one per bad frame) would only flood the program's error output.
-void silenceLibraryMessages() {
+// FFmpeg trusts sizes written in a file: a few damaged bytes can claim a gigabyte of tag text,
+// which its reader then allocates and clears. No real audio input needs a single block anywhere
+// near this, and a claim beyond it now fails like any other damage.
+constexpr std::size_t kLargestLibraryAllocation = std::size_t{256} << 20;
+
+// Process-wide FFmpeg settings, made once before the engine's first file is opened. The engine
+// reports failures through its status codes; FFmpeg's own messages about damaged input (one per
+// bad frame) would only flood the program's error output.
+void prepareLibrary() {
   static std::once_flag once;
-  std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+  std::call_once(once, [] {
+    av_log_set_level(AV_LOG_FATAL);
+    av_max_alloc(kLargestLibraryAllocation);
+  });
 }
 
 }  // namespace
 
 std::optional<Input> openInput(const std::filesystem::path& path, std::string_view demuxerName,
                                bool withDecoder, std::string* error) {
-  silenceLibraryMessages();
+  prepareLibrary();
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
   std::unique_ptr<AVDictionary, DictionaryFreer> optionsOwner(options);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -291,6 +292,32 @@ TEST(WavReader, CutShortFileCountsOnlyTheFramesPresent) {
   ASSERT_TRUE(reader);
   EXPECT_EQ(reader->frameCount(), 30000);
   EXPECT_EQ(static_cast<std::int64_t>(readToEnd(*reader).size()), 30000 * 2);
+}
+
+// Four little-endian bytes of a RIFF size field.
+std::string riffSize(std::uint32_t size) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(size >> (8 * i));
+  return bytes;
+}
+
+// 35 bytes whose one INFO text claims 1.25 GB: opening must fail without the reader asking for
+// memory on the strength of that claim, so the peak resident size barely moves.
+TEST(WavReader, InfoTextClaimingGigabytesFailsWithoutAllocatingThem) {
+  TemporaryFolder folder;
+  const auto wav = folder / "claims.wav";
+  writeBytes(wav, "RIFF" + riffSize(0x7fff'fff0) + "WAVE" + "LIST" + riffSize(0x7fff'ffe0) +
+                      "INFO" + "INAM" + riffSize(0x5000'0000) + "abc");
+  ASSERT_EQ(std::filesystem::file_size(wav), 35u);
+
+  const auto peakKilobytes = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  };
+  const long before = peakKilobytes();
+  EXPECT_FALSE(openAudioFileReader(wav, false));
+  EXPECT_LT(peakKilobytes() - before, 256 * 1024);
 }
 
 TEST(WmaReader, RefusedUnlessEnabledAndNamedInAnyCase) {
