@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <span>
 
 #include "winport/kernel/Library.h"
 #include "winport/machine/WindowsFolder.h"
@@ -29,6 +31,21 @@ UncompressFunction* boundUncompress() {
   return bound;
 }
 
+// room bytes to inflate into. A damaged chunk may claim up to the limit while holding a few
+// bytes, so the claim must cost nothing by itself: the buffer is never cleared (only the pages
+// uncompress writes are touched), and it is kept and reused, grown only when a larger capacity
+// is asked for, so a run of such claims does not pay for a fresh block each time.
+std::span<std::byte> inflateBuffer(std::size_t room) {
+  thread_local std::unique_ptr<std::byte[]> buffer;
+  thread_local std::size_t size = 0;
+  if (room > size) {
+    buffer.reset();
+    buffer = std::make_unique_for_overwrite<std::byte[]>(room);
+    size = room;
+  }
+  return {buffer.get(), room};
+}
+
 }  // namespace
 
 std::optional<int> DecompressData(std::vector<std::byte>& data, std::int32_t RawUpperBound) {
@@ -42,12 +59,11 @@ std::optional<int> DecompressData(std::vector<std::byte>& data, std::int32_t Raw
     return kBufferError;
   }
 
-  std::vector<std::byte> inflated(static_cast<std::size_t>(capacity) + 1);
+  const std::span<std::byte> inflated = inflateBuffer(static_cast<std::size_t>(capacity) + 1);
   auto length = static_cast<unsigned long>(capacity);
   const int rc = uncompress(reinterpret_cast<unsigned char*>(inflated.data()), &length,
                             reinterpret_cast<const unsigned char*>(data.data()), data.size());
-  inflated.resize(std::min<std::size_t>(length, inflated.size()));
-  data = std::move(inflated);
+  data.assign(inflated.begin(), inflated.begin() + std::min<std::size_t>(length, inflated.size()));
   return rc;
 }
 

@@ -22,7 +22,9 @@ inline constexpr int kBufferError = -5;
 // rounded halves to even). data becomes as many bytes as uncompress reports, whether or not it
 // succeeded, and the result is uncompress's code (0 = success). A capacity that is negative or
 // over kMaximumInflatedChunk gives kBufferError and an empty data. nullopt when uncompress cannot
-// be called because the library is missing or unusable; data is then left as it was.
+// be called because the library is missing or unusable; data is then left as it was. The
+// capacity costs nothing by itself: memory is spent on the bytes uncompress writes, not on what a
+// chunk claims.
 std::optional<int> DecompressData(std::vector<std::byte>& data, std::int32_t RawUpperBound);
 
 }  // namespace installer

@@ -80,5 +80,28 @@ TEST_F(ExtractionLoop, TheKeepNewerRuleLooksAtTheStoredName) {
   EXPECT_EQ(readFile(destination_ / "older.dll"), "from the archive");
 }
 
+// A damaged archive whose forty ten-byte chunks each claim just under the 64 MiB a chunk may
+// hold: every claim passes, yet the run costs what the chunks really hold, and all of it is
+// extracted.
+TEST_F(ExtractionLoop, ChunksClaimingTheMostCostOnlyWhatTheyHold) {
+  TestEntry entry{"claims.dll", {}, {}, 80, true};
+  std::string contents;
+  for (int i = 0; i < 40; ++i) {
+    const std::string two{static_cast<char>('A' + i % 26), static_cast<char>('a' + i % 26)};
+    entry.chunks.push_back(chunkOf(two));
+    ASSERT_EQ(entry.chunks.back().data.size(), 10u);
+    entry.chunks.back().RawUpperBound = 66'444'408;  // + 1 % + 12 rounds to exactly 64 MiB
+    contents += two;
+  }
+
+  const auto start = std::chrono::steady_clock::now();
+  const bool ErrorFlag = extract(archiveOf({entry}), {});
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+
+  EXPECT_FALSE(ErrorFlag);
+  EXPECT_EQ(readFile(destination_ / "claims.dll"), contents);
+  EXPECT_LT(elapsed, std::chrono::milliseconds(250));
+}
+
 }  // namespace
 }  // namespace installer::test
