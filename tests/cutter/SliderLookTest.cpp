@@ -1,0 +1,118 @@
+// The slider drawing routines on a plain picture: the shades of the base colour with their
+// limits, the frame outline, the two-colour arrow button and part codes that draw nothing.
+#include "cutter/SliderLook.h"
+
+#include "winport/gdi/Edges.h"
+#include "winport/gdi/SystemColours.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace cutter {
+namespace {
+
+using winport::gdi::Colour;
+using winport::gdi::rgb;
+using winport::gdi::SystemColour;
+
+constexpr Colour kMagenta = rgb(255, 0, 255);
+
+Colour colourAt(const QImage& image, int x, int y) {
+  return winport::gdi::fromQColor(QColor(image.pixel(x, y)));
+}
+
+QImage blank(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(winport::gdi::toQColor(kMagenta));
+  return image;
+}
+
+TEST(ShadeColorTest, LightensAndDarkensEachChannelWithinItsLimits) {
+  struct Case {
+    Colour colour;
+    std::int32_t k;
+    Colour expected;
+  };
+  const Case cases[] = {
+      {kSliderBaseColor, 25, rgb(217, 236, 255)},  // blue stops at 255
+      {kSliderBaseColor, -25, rgb(167, 186, 216)},
+      {kSliderBaseColor, -50, rgb(142, 161, 191)},
+      {kSliderBaseColor, -100, rgb(92, 111, 141)},
+      {kSliderBaseColor, -150, rgb(42, 61, 91)},
+      {kSliderBaseColor, -200, rgb(0, 11, 41)},
+      {0, -25, 0},
+      {0xFFFFFF, 25, 0xFFFFFF},
+      {rgb(10, 20, 30), 0, rgb(10, 20, 30)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ShadeColor(c.colour, c.k), c.expected) << std::hex << c.colour << " by " << c.k;
+}
+
+TEST(TranslateSysColorTest, SystemIndexesGiveTheirColourAndUnknownOnesBlack) {
+  EXPECT_EQ(TranslateSysColor(0x8000000F), winport::gdi::systemColour(SystemColour::ButtonFace));
+  EXPECT_EQ(TranslateSysColor(kSliderBaseColor), kSliderBaseColor);
+  EXPECT_EQ(TranslateSysColor(0x800000FF), 0u);
+}
+
+TEST(DrawFrameRectTest, DrawsEveryBorderPixelInsideTheRectangleAndNothingElse) {
+  QImage image = blank(8, 7);
+  {
+    winport::gdi::DeviceContext dc(image);
+    DrawFrameRect(dc, 1, 1, 6, 5, rgb(1, 2, 3));  // right column 5, bottom row 4
+  }
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool inside = x >= 1 && x <= 5 && y >= 1 && y <= 4;
+      const bool border = inside && (x == 1 || x == 5 || y == 1 || y == 4);
+      EXPECT_EQ(colourAt(image, x, y), border ? rgb(1, 2, 3) : kMagenta) << x << "," << y;
+    }
+}
+
+// The button the system draws, with its arrow (the button-text pixels) in the glyph colour and
+// everything else in the face colour, at the given place.
+TEST(DrawScrollArrowTest, RecoloursTheSystemsFlatArrowButtonAndRestoresTheContextsColours) {
+  constexpr Colour kFace = rgb(192, 211, 241);
+  constexpr Colour kGlyph = rgb(92, 111, 141);
+  const Colour buttonText = winport::gdi::systemColour(SystemColour::ButtonText);
+  for (const int arrow : {0, 1}) {
+    QImage reference = blank(17, 15);
+    {
+      winport::gdi::DeviceContext dc(reference);
+      winport::gdi::drawFrameControl(dc, {0, 0, 17, 15},
+                                     static_cast<winport::gdi::ScrollArrow>(arrow),
+                                     winport::gdi::FrameFlag::Flat | winport::gdi::FrameFlag::Mono);
+    }
+    QImage image = blank(20, 17);
+    winport::gdi::DeviceContext dc(image);
+    dc.setTextColour(rgb(1, 1, 1));
+    dc.setBackColour(rgb(2, 2, 2));
+    DrawScrollArrow(dc, 2, 1, 19, 16, arrow, kFace, kGlyph);
+    EXPECT_EQ(dc.textColour(), rgb(1, 1, 1));
+    EXPECT_EQ(dc.backColour(), rgb(2, 2, 2));
+    int glyphPixels = 0;
+    for (int y = 0; y < 15; ++y)
+      for (int x = 0; x < 17; ++x) {
+        const bool glyph = colourAt(reference, x, y) == buttonText;
+        glyphPixels += glyph ? 1 : 0;
+        ASSERT_EQ(colourAt(image, x + 2, y + 1), glyph ? kGlyph : kFace) << x << "," << y;
+      }
+    EXPECT_GT(glyphPixels, 5);
+    EXPECT_EQ(colourAt(image, 1, 1), kMagenta);
+    EXPECT_EQ(colourAt(image, 19, 16), kMagenta);
+  }
+}
+
+TEST(SliderLookTest, UnknownPartCodesDrawNothing) {
+  const SliderLook look;
+  for (const std::int32_t code : {-1, 6}) {
+    QImage image = blank(10, 10);
+    winport::gdi::DeviceContext dc(image);
+    look.DrawPart(dc, 0, 0, 10, 10, static_cast<controls::ScrollbarPart>(code),
+                  controls::ScrollbarState::Normal, true);
+    EXPECT_EQ(image, blank(10, 10)) << "part " << code;
+  }
+}
+
+}  // namespace
+}  // namespace cutter
