@@ -2,12 +2,14 @@
 // limits, the frame outline, the two-colour arrow button and part codes that draw nothing.
 #include "cutter/SliderLook.h"
 
+#include "tests/cutter/controls/ScrollBarHarness.h"
 #include "winport/gdi/Edges.h"
 #include "winport/gdi/SystemColours.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 namespace cutter {
 namespace {
@@ -112,6 +114,107 @@ TEST(SliderLookTest, UnknownPartCodesDrawNothing) {
                   controls::ScrollbarState::Normal, true);
     EXPECT_EQ(image, blank(10, 10)) << "part " << code;
   }
+}
+
+// A cutter slider (193 x 17, horizontal, owner-drawn, Max 100) painted through the look: what
+// each part shows in each state, sampled from the bar's own picture.
+class SliderPixelTest : public controls::ScrollBarHarness {
+ protected:
+  using Part = controls::ScrollbarPart;
+
+  SliderPixelTest() {
+    QObject::connect(
+        &bar, &controls::SkinScrollBar::OnPaint,
+        [this](winport::gdi::DeviceContext& lhDC, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+               std::int32_t y2, controls::ScrollbarPart ePart, controls::ScrollbarState eState) {
+          look.DrawPart(lhDC, x1, y1, x2, y2, ePart, eState, bar.isEnabled());
+        });
+    load(controls::sliderBag());
+    bar.setValue(50);
+  }
+
+  // The bar as it is painted now, kept for the review picture.
+  QImage snapshot() {
+    shots.push_back(pixels().copy());
+    return shots.back();
+  }
+
+  // Every state side by side, three times enlarged, for review.
+  void saveShots(const QString& name) const {
+    QImage sheet(193 * 3,
+                 static_cast<int>(shots.size()) * 17 * 3 + 4 * static_cast<int>(shots.size()),
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (std::size_t i = 0; i < shots.size(); ++i)
+      painter.drawImage(QRect(0, static_cast<int>(i) * (17 * 3 + 4), shots[i].width() * 3, 17 * 3),
+                        shots[i]);
+    painter.end();
+    EXPECT_TRUE(sheet.save(QStringLiteral(BRENLOW_TEST_BINARY_DIR "/") + name));
+  }
+
+  const SliderLook look;
+  std::vector<QImage> shots;
+};
+
+TEST_F(SliderPixelTest, PartsTakeTheShadesOfTheBaseColourForEachState) {
+  const Colour base = kSliderBaseColor;
+  const auto S = [base](std::int32_t k) { return ShadeColor(base, k); };
+  const winport::gdi::Rect thumb = bar.layout().ThumbRect();
+  const winport::gdi::Rect track2 = bar.layout().Track2Rect();
+  const QPoint inThumb(thumb.left + thumb.width() / 2, 8);
+  const QPoint inTrack2(track2.right - 5, 8);
+
+  QImage image = snapshot();
+  EXPECT_EQ(colourAt(image, thumb.left, thumb.top), rgb(142, 161, 191));
+  EXPECT_EQ(colourAt(image, thumb.right - 1, thumb.bottom - 1), rgb(142, 161, 191));
+  EXPECT_EQ(colourAt(image, inThumb.x(), inThumb.y()), rgb(192, 211, 241));
+  EXPECT_EQ(colourAt(image, inTrack2.x(), inTrack2.y()), rgb(217, 236, 255));
+  EXPECT_EQ(colourAt(image, thumb.left - 1, 8), rgb(217, 236, 255));
+  EXPECT_EQ(colourAt(image, 0, 0), base);  // the first button's face
+  EXPECT_EQ(colourAt(image, 192, 16), base);
+
+  hover(inThumb);
+  image = snapshot();
+  EXPECT_EQ(colourAt(image, thumb.left, thumb.top), S(-100));
+  EXPECT_EQ(colourAt(image, inThumb.x(), inThumb.y()), S(-25));
+  advance(25);  // the hover check finds the pointer still on the thumb
+
+  press(inTrack2);  // pages once towards Max
+  image = snapshot();
+  EXPECT_EQ(colourAt(image, inTrack2.x(), inTrack2.y()), rgb(92, 111, 141));
+  release(inTrack2);
+
+  press({185, 8});
+  image = snapshot();
+  EXPECT_EQ(colourAt(image, 176, 0), S(-50));  // the pressed second button's face
+  release({185, 8});
+
+  bar.setEnabled(false);
+  image = snapshot();
+  const Colour face = winport::gdi::systemColour(SystemColour::ButtonFace);
+  const Colour shadow = winport::gdi::systemColour(SystemColour::ButtonShadow);
+  EXPECT_EQ(colourAt(image, inTrack2.x(), inTrack2.y()), shadow);
+  EXPECT_EQ(colourAt(image, 0, 0), face);
+  const winport::gdi::Rect disabledThumb = bar.layout().ThumbRect();
+  EXPECT_EQ(colourAt(image, disabledThumb.left, disabledThumb.top), shadow);
+  EXPECT_EQ(colourAt(image, disabledThumb.left + 2, 8), face);
+  bar.setEnabled(true);
+
+  bar.place(QRect(0, 0, 40, 17));  // too short for a thumb: the short track between the buttons
+  image = snapshot();
+  EXPECT_EQ(colourAt(image, 20, 8), S(-100));
+  saveShots(QStringLiteral("cutter_slider_states.png"));
+}
+
+// The arrows point up and down, also on these horizontal bars: the glyph of the first button is
+// the system's up arrow recoloured, not its left arrow.
+TEST_F(SliderPixelTest, ArrowButtonsShowUpAndDownArrows) {
+  const QImage image = snapshot();
+  QImage reference = blank(17, 17);
+  winport::gdi::DeviceContext dc(reference);
+  DrawScrollArrow(dc, 0, 0, 17, 17, 0, kSliderBaseColor, ShadeColor(kSliderBaseColor, -50));
+  EXPECT_EQ(image.copy(0, 0, 17, 17), reference);
 }
 
 }  // namespace
