@@ -114,6 +114,14 @@ TEST(GradientFramePicture, NewInstanceShowsBodyHeaderCaptionAndRoundedBorder) {
     EXPECT_FALSE(f.frame.mask().contains(QPoint(x, y))) << x << "," << y;
   for (auto [x, y] : {std::pair{kWidth / 2, 0}, {0, kHeight / 2}, {kWidth - 1, kHeight / 2}})
     EXPECT_TRUE(f.frame.mask().contains(QPoint(x, y))) << x << "," << y;
+  // The top-left corner pixel by pixel: the shape cuts 3, 2 and 1 pixels from the first rows,
+  // and the border begins right where it does.
+  for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {2, 0}, {1, 0}, {0, 2}})
+    EXPECT_FALSE(f.frame.mask().contains(QPoint(x, y))) << x << "," << y;
+  for (auto [x, y] : {std::pair{3, 0}, {0, 3}, {2, 1}, {1, 2}}) {
+    EXPECT_TRUE(f.frame.mask().contains(QPoint(x, y))) << x << "," << y;
+    EXPECT_EQ(f.at(x, y), f.frame.BorderColor()) << x << "," << y;
+  }
 
   f.frame.surface().save(QStringLiteral(BRENLOW_TEST_BINARY_DIR "/gradient_frame.png"));
 }
@@ -285,14 +293,15 @@ TEST(GradientFrameIcon, BlendsOverTheHeaderAndMovesALeftCaption) {
   registerTestIcons();
   Frame f;
   f.frame.setIconResID(std::int32_t{kIconId});
-  EXPECT_EQ(f.at(2, 2), blended(f.header(2), 30, 20, 10, 255));
+  // The icon's top-left pixel lies on the rounded border, which is drawn over it.
+  EXPECT_EQ(f.at(2, 2), f.frame.BorderColor());
   EXPECT_EQ(f.at(3, 2), f.header(2));
   EXPECT_EQ(f.at(2, 3), blended(f.header(3), 50, 100, 200, 128));
   EXPECT_EQ(f.at(3, 3), blended(f.header(3), 255, 255, 255, 1));
   f.expectCaptionOnlyIn(f.captionRect().translated(f.frame.HeaderHeight(), 0));
 
   f.frame.setIconResID(std::int16_t{0});
-  EXPECT_EQ(f.at(2, 2), f.header(2));
+  EXPECT_EQ(f.at(2, 3), f.header(3));
   f.expectCaptionOnlyIn(f.captionRect());
 }
 
@@ -304,7 +313,7 @@ TEST(GradientFrameIcon, ZeroInAnyFormRemovesTheIcon) {
     Frame f;
     f.frame.setIconResID(std::int32_t{kIconId});
     f.frame.setIconResID(zero);
-    EXPECT_EQ(f.at(2, 2), f.header(2)) << winport::ui::toText(zero).toStdString();
+    EXPECT_EQ(f.at(2, 3), f.header(3)) << winport::ui::toText(zero).toStdString();
   }
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace winport::gdi {
 namespace {
 
@@ -24,10 +28,46 @@ TEST(Region, RoundRectangleShrinksRightAndBottomByOneAndCutsTheCorners) {
   };
   const Case cases[] = {
       {{0, 0}, false}, {{2, 0}, false},  {{3, 0}, true},   {{0, 2}, false},   {{0, 3}, true},
-      {{1, 1}, true},  {{19, 0}, false}, {{16, 0}, true},  {{19, 14}, false}, {{16, 14}, true},
+      {{1, 1}, false}, {{19, 0}, false}, {{16, 0}, true},  {{19, 14}, false}, {{16, 14}, true},
       {{0, 7}, true},  {{19, 7}, true},  {{20, 7}, false}, {{10, 15}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(shape.contains(c.p), c.inside) << c.p.x << "," << c.p.y;
+}
+
+// The columns [left, right) a region holds on row y; {0, 0} when it holds none there.
+std::pair<int, int> rowColumns(const Region& region, int y) {
+  const Rect row =
+      region.combined(Region::rectangle({-1000, y, 1000, y + 1}), RegionCombine::And).boundingBox();
+  return {row.left, row.right};
+}
+
+TEST(Region, RoundCornersFollowTheMidpointTracedEllipse) {
+  struct Shape {
+    Rect bounds;
+    int firstRow;
+    int lastRow;
+    std::vector<std::pair<int, int>> topCornerRows;  // the bottom corner mirrors them
+    std::pair<int, int> fullRow;
+  };
+  const Shape shapes[] = {
+      {{0, 0, 101, 61}, 0, 59, {{3, 97}, {2, 98}, {1, 99}}, {0, 100}},
+      {{1, 1, 100, 60}, 1, 58, {{4, 96}, {3, 97}, {2, 98}}, {1, 99}},
+  };
+  for (const Shape& shape : shapes) {
+    const Region region = Region::roundRectangle(shape.bounds, 10, 10);
+    const int corner = static_cast<int>(shape.topCornerRows.size());
+    for (int y = shape.firstRow - 1; y <= shape.lastRow + 1; ++y) {
+      SCOPED_TRACE(::testing::Message() << "from " << shape.bounds.left << " row " << y);
+      const int fromTop = y - shape.firstRow;
+      const int fromBottom = shape.lastRow - y;
+      std::pair<int, int> expected = shape.fullRow;
+      if (fromTop < 0 || fromBottom < 0)
+        expected = {0, 0};
+      else if (std::min(fromTop, fromBottom) < corner)
+        expected = shape.topCornerRows[static_cast<std::size_t>(std::min(fromTop, fromBottom))];
+      EXPECT_EQ(rowColumns(region, y), expected);
+    }
+  }
 }
 
 TEST(Region, CornerEllipseIsClampedToTheRectangle) {

@@ -21,7 +21,9 @@ struct Span {
 std::vector<Span> ellipseSpans(const Rect& r);
 
 // A rectangle with corners cut by quarters of an ellipseWidth x ellipseHeight ellipse (the
-// sizes clamped to r's); below 2 pixels either way the rectangle stays square.
+// sizes clamped to r's); below 2 pixels either way the rectangle stays square. The corners
+// follow the ellipse's midpoint-traced outline, not the "centre inside" rule of ellipseSpans:
+// a 10 x 10 corner cuts 3, 2 and 1 pixels from its first three rows.
 std::vector<Span> roundRectSpans(const Rect& r, int ellipseWidth, int ellipseHeight);
 
 // The pixels of a line from `from` towards `to`: the first is `from`, `to` itself is left out.
