@@ -268,8 +268,10 @@ void Window::showEvent(QShowEvent* event) {
   shownBefore_ = true;
   if (!definition_.centre) return;
   if (const QScreen* screen = this->screen()) {
+    // Equal margins: QRect::center() rounds towards the top left, a pixel off for even sizes.
     const QRect available = screen->availableGeometry();
-    move(available.center() - QPoint(width() / 2, height() / 2));
+    move(available.topLeft() +
+         QPoint((available.width() - width()) / 2, (available.height() - height()) / 2));
   }
 }
 
