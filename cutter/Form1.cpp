@@ -1,0 +1,162 @@
+#include "cutter/Form1.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QSignalBlocker>
+#include <string>
+
+#include "cutter/Steps.h"
+#include "cutter/controls/GradientFrame.h"
+#include "vendor/xpsuite2005/Registration.h"
+#include "winport/kernel/Worker.h"
+#include "winport/machine/Program.h"
+#include "winport/ui/Guarded.h"
+#include "winport/ui/Shell.h"
+
+// The window's definition and pictures are compiled into this static library; a resource file
+// that nothing references would be dropped by the linker, so it is registered by name.
+static void registerCutterForms() { Q_INIT_RESOURCE(cutter_forms); }
+
+namespace cutter {
+namespace {
+
+constexpr winport::gdi::OleColour kStatusBlue = 0xFF0000;
+constexpr winport::gdi::OleColour kStatusRed = 0x0000FF;
+constexpr winport::gdi::Colour kSliderBaseColor = 0xF1D3C0;
+constexpr int kWmaProfileCount = 47;
+
+// What must exist before the definition loads: its resources and the control types it names.
+winport::ui::WindowDefinition form1Definition() {
+  registerCutterForms();
+  xpsuite2005::registerControlTypes();
+  controls::GradientFrame::registerControlType();
+  controls::SkinScrollBar::registerControlType();
+  return winport::ui::loadWindowDefinition(QStringLiteral(":/cutter/Form1.json"));
+}
+
+// The writer's name of its chosen output format.
+QString formatStringOf(engine::IAudioFile2& writer) {
+  std::int32_t length = 0;
+  succeed(writer.get_FormatString(nullptr, 0, &length));
+  if (length < 0) throw StepFailed("negative text length");
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  succeed(writer.get_FormatString(text.data(), length + 1, &length));
+  return QString::fromUtf8(text.data(), length);
+}
+
+// Selects an entry as the program does by position; a position beyond the list fails the step.
+void selectEntry(QComboBox& list, int index) {
+  if (index >= list.count()) throw StepFailed("no such entry");
+  list.setCurrentIndex(index);
+}
+
+// Connects a signal to a handler of the window; nothing the handler throws reaches Qt.
+template <class Sender, class Signal, class Handler>
+void connectHandler(Sender* sender, Signal signal, QObject* receiver, const char* where,
+                    Handler handler) {
+  QObject::connect(sender, signal, receiver,
+                   [where, handler] { winport::ui::guarded(where, handler); });
+}
+
+}  // namespace
+
+Form1::Form1()
+    : Window(form1Definition()),
+      ListView1(requireControl<winport::ui::ReportList>(QStringLiteral("ListView1"))),
+      ImageList2(requireControl<winport::ui::Image>(QStringLiteral("ImageList2"))),
+      s1(requireControl<controls::SkinScrollBar>(QStringLiteral("s1"))),
+      s2(requireControl<controls::SkinScrollBar>(QStringLiteral("s2"))),
+      l1(requireControl<winport::ui::Label>(QStringLiteral("l1"))),
+      l2(requireControl<winport::ui::Label>(QStringLiteral("l2"))),
+      Label8(requireControl<winport::ui::Label>(QStringLiteral("Label8"))),
+      Label1(requireControl<winport::ui::Label>(QStringLiteral("Label1"))),
+      Label4(requireControl<winport::ui::Label>(QStringLiteral("Label4"))),
+      Label10(requireControl<winport::ui::Label>(QStringLiteral("Label10"))),
+      Label11(requireControl<winport::ui::Label>(QStringLiteral("Label11"))),
+      Command1(requireControl<xpsuite2005::XPButton>(QStringLiteral("Command1"))),
+      StyleButton2(requireControl<xpsuite2005::XPButton>(QStringLiteral("StyleButton2"))),
+      StyleButton3(requireControl<xpsuite2005::XPButton>(QStringLiteral("StyleButton3"))),
+      StyleButton4(requireControl<xpsuite2005::XPButton>(QStringLiteral("StyleButton4"))),
+      StyleButton5(requireControl<xpsuite2005::XPButton>(QStringLiteral("StyleButton5"))),
+      Command3(requireControl<xpsuite2005::XPButton>(QStringLiteral("Command3"))),
+      Timer1(requireControl<winport::ui::Timer>(QStringLiteral("Timer1"))),
+      settings_(*this, engine_) {
+  // The definition carries one size of the icon; the window list and the task bar pick theirs.
+  QIcon icon;
+  for (const char* size : {"16", "32", "48"})
+    icon.addFile(QStringLiteral(":/cutter/icon%1.png").arg(QLatin1String(size)));
+  setWindowIcon(icon);
+  connectHandlers();
+}
+
+Form1::~Form1() = default;
+
+void Form1::connectHandlers() {
+  connectHandler(&Label1, &winport::ui::Label::clicked, this, "Label1 click",
+                 [this] { Label1_Click(); });
+  connectHandler(&Label4, &winport::ui::Label::clicked, this, "Label4 click",
+                 [this] { Label4_Click(); });
+  connectHandler(&Label11, &winport::ui::Label::clicked, this, "Label11 click",
+                 [this] { Label11_Click(); });
+  connectHandler(&Timer1, &winport::ui::Timer::tick, this, "Timer1 tick",
+                 [this] { Timer1_Timer(); });
+
+  OutputSettings& settings = settings_;
+  for (int index = 0; index < static_cast<int>(settings.OptConvertTo.size()); ++index)
+    connectHandler(settings.OptConvertTo[index], &QRadioButton::clicked, this, "OptConvertTo click",
+                   [&settings, index] { settings.OptConvertTo_Click(index); });
+  // A choice by the user; selecting an entry from the program runs no handler.
+  connectHandler(&settings.ComboBitRate, &QComboBox::activated, this, "ComboBitRate click",
+                 [&settings] { settings.ComboBitRate_Click(); });
+  connectHandler(&settings.List1, &QListWidget::itemSelectionChanged, this, "List1 click",
+                 [&settings] { settings.List1_Click(); });
+  connectHandler(&settings.CheckBoxSetAudioInformation, &xpsuite2005::XPCheckBox::Click, this,
+                 "CheckBoxSetAudioInformation click",
+                 [&settings] { settings.CheckBoxSetAudioInformation_Click(); });
+}
+
+void Form1::Form_Load() {
+  runStep([&] {
+    if (!engine_.createReaderAndWriter()) throw StepFailed("the audio engine is not registered");
+  });
+  runStep([&] { succeed(existing(engine_.FileR()).put_WmaFormatEnabled(-1)); });
+  runStep([&] { succeed(existing(engine_.FileW1()).put_WmaFormatEnabled(-1)); });
+  runStep([&] {
+    settings_.OptConvertTo[1]->setChecked(true);
+    settings_.OptConvertTo_Click(1);
+  });
+  runStep([&] { selectEntry(settings_.ComboFreq, 5); });
+  runStep([&] { selectEntry(settings_.ComboBitsPerSample, 1); });
+  // "128" is already the bit rate: selecting it again runs no handler, so the frequency chosen
+  // above stays.
+  runStep([&] { selectEntry(settings_.ComboBitRate, 5); });
+  {
+    const QSignalBlocker quiet(settings_.List1);
+    for (std::int32_t profile = 1; profile <= kWmaProfileCount; ++profile) {
+      runStep([&] { succeed(existing(engine_.FileW1()).SetFormatWMA(profile)); });
+      runStep([&] { settings_.List1.addItem(formatStringOf(existing(engine_.FileW1()))); });
+    }
+  }
+  runStep([&] { SliderBaseColor = kSliderBaseColor; });
+  runStep([&] { s1.Refresh(); });
+  runStep([&] { s2.Refresh(); });
+}
+
+void Form1::Label1_Click() { winport::kernel::endProcess(0); }
+
+void Form1::Label4_Click() { minimise(); }
+
+void Form1::Label11_Click() {
+  // The shell's answer is of no interest: a missing help file gives no message of ours.
+  winport::ui::shellOpen(
+      QFile::decodeName(winport::machine::programFolder().c_str()) + QStringLiteral("/help.chm"),
+      this);
+}
+
+void Form1::Timer1_Timer() {
+  Label8.setForeColour(Label8.foreColour() == kStatusBlue ? kStatusRed : kStatusBlue);
+}
+
+void Form1::onMouseDown(const winport::ui::MouseInput& /*input*/) { beginSystemMove(); }
+
+}  // namespace cutter

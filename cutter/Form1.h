@@ -1,0 +1,74 @@
+#pragma once
+// The cutter's main window: a borderless window painted with its skin, holding the job list, the
+// output settings, the two time sliders, the "Cut" button, a blinking status line and four
+// invisible hotspots over the marks the skin draws in its title band (close, minimise, About,
+// Help). The window finds its controls and connects their signals to short handlers; the work
+// behind them lives in the classes it owns. Dragging the window's background, with any mouse
+// button, moves it; a press on a control never does.
+
+#include <cstdint>
+
+#include "cutter/EngineObjects.h"
+#include "cutter/OutputSettings.h"
+#include "cutter/controls/SkinScrollBar.h"
+#include "vendor/xpsuite2005/XPButton.h"
+#include "winport/gdi/Colour.h"
+#include "winport/ui/StandardControls.h"
+#include "winport/ui/Window.h"
+
+namespace cutter {
+
+class Form1 : public winport::ui::Window {
+ public:
+  // Loads the window and its controls (not shown, start-up not run yet). Registers the control
+  // types the definition names and the window's resources first.
+  Form1();
+  ~Form1() override;
+
+  // The load handler: the start-up sequence. Each step that fails is skipped and the next runs.
+  void Form_Load();
+
+  // --- hotspots and timer ---
+  void Label1_Click();   // ends the program at once, every window with it
+  void Label4_Click();   // minimises the window
+  void Label11_Click();  // opens the help file through the shell
+  void Timer1_Timer();   // the status line blinks between blue and red
+
+  EngineObjects& engineObjects() { return engine_; }
+  OutputSettings& settings() { return settings_; }
+
+  // The slider palette's base colour (an RGB colour, 0x00BBGGRR).
+  winport::gdi::Colour SliderBaseColor = 0;
+
+  // --- controls the other parts of the window work with ---
+  winport::ui::ReportList& ListView1;
+  winport::ui::Image& ImageList2;  // the row icon
+  controls::SkinScrollBar& s1;
+  controls::SkinScrollBar& s2;
+  winport::ui::Label& l1;
+  winport::ui::Label& l2;
+  winport::ui::Label& Label8;  // the status line
+  winport::ui::Label& Label1;
+  winport::ui::Label& Label4;
+  winport::ui::Label& Label10;
+  winport::ui::Label& Label11;
+  xpsuite2005::XPButton& Command1;      // "Add Files ..."
+  xpsuite2005::XPButton& StyleButton2;  // "Add Folder ..."
+  xpsuite2005::XPButton& StyleButton3;  // "Delete"
+  xpsuite2005::XPButton& StyleButton4;  // "Delete All"
+  xpsuite2005::XPButton& StyleButton5;  // "Browse..."
+  xpsuite2005::XPButton& Command3;      // "Cut"
+  winport::ui::Timer& Timer1;
+
+ protected:
+  // Form_MouseDown: a press on the background lets the system move the window.
+  void onMouseDown(const winport::ui::MouseInput& input) override;
+
+ private:
+  void connectHandlers();
+
+  EngineObjects engine_;
+  OutputSettings settings_;
+};
+
+}  // namespace cutter

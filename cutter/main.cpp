@@ -1,0 +1,22 @@
+// cutter: cuts and converts a list of audio files through the audio engine.
+
+#include <QApplication>
+#include <cstdio>
+#include <exception>
+
+#include "cutter/Form1.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  try {
+    cutter::Form1 form;
+    form.Form_Load();
+    form.showModeless();
+    return QApplication::exec();
+  } catch (const std::exception& error) {
+    // Only a fault of the program itself gets here (its own window definition unreadable, memory
+    // exhausted); there is no window to go on with.
+    std::fprintf(stderr, "cutter: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QIcon>
+#include <QScreen>
+
+#include "LoadedForm.h"
+#include "tests/support/SeamLog.h"
+#include "tests/support/TestClock.h"
+#include "winport/machine/Program.h"
+#include "winport/ui/Twips.h"
+
+namespace cutter::test {
+namespace {
+
+TEST(Form1Window, IsABorderless640By480WindowWithTheProgramIcon) {
+  LoadedForm form(Engine::Missing);
+  form->showModeless();
+  EXPECT_EQ(form->size(), QSize(640, 480));
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(form->windowTitle(), "");
+  const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+  for (const QSize size : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})
+    EXPECT_TRUE(iconSizes.contains(size)) << size.width();
+  const QRect screen = form->screen()->availableGeometry();
+  EXPECT_EQ(form->geometry().topLeft() - screen.topLeft(),
+            QPoint(screen.width() - 640, screen.height() - 480) / 2);
+}
+
+TEST(Form1Window, HotspotsLieOverTheSkinsMarksWithTheHandPointer) {
+  LoadedForm form(Engine::Missing);
+  const struct {
+    winport::ui::Label* hotspot;
+    QRect place;  // pixels
+    const char* toolTip;
+  } cases[] = {{&form->Label1, {624, 8, 9, 9}, "Close"},
+               {&form->Label4, {605, 8, 9, 9}, ""},
+               {&form->Label10, {565, 24, 67, 25}, "Close"},
+               {&form->Label11, {488, 24, 67, 25}, "Close"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hotspot->objectName().toStdString() + c.toolTip);
+    EXPECT_EQ(c.hotspot->geometry(), c.place);
+    EXPECT_EQ(c.hotspot->toolTip(), c.toolTip);
+    EXPECT_EQ(c.hotspot->text(), "");
+    EXPECT_EQ(c.hotspot->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(c.hotspot->cursor().hotSpot(), QPoint(12, 1));
+    EXPECT_EQ(c.hotspot->cursor().pixmap().size(), QSize(32, 32));
+  }
+}
+
+TEST(Form1Window, MinimiseAndHelpHotspots) {
+  const tests::support::SeamLog shell("WINPORT_SHELL_LOG");
+  LoadedForm form(Engine::Missing);
+  form->showModeless();
+
+  emit form->Label11.clicked();
+  EXPECT_EQ(shell.lines(),
+            std::vector<std::string>{"open\t" + winport::machine::programFolder().string() +
+                                     "/help.chm"});
+
+  emit form->Label4.clicked();
+  EXPECT_TRUE(form->isMinimized());
+}
+
+TEST(Form1Window, TheStatusLineBlinksBetweenBlueAndRedEveryHalfSecond) {
+  tests::support::TestClock clock;
+  winport::ui::ScopedTimerClock useClock(clock);
+  LoadedForm form(Engine::Missing);
+  EXPECT_EQ(form->Label8.foreColour(), 0xFF0000u);
+  clock.advance(std::chrono::milliseconds(499));
+  EXPECT_EQ(form->Label8.foreColour(), 0xFF0000u);
+  clock.advance(std::chrono::milliseconds(1));
+  EXPECT_EQ(form->Label8.foreColour(), 0x0000FFu);
+  clock.advance(std::chrono::milliseconds(500));
+  EXPECT_EQ(form->Label8.foreColour(), 0xFF0000u);
+}
+
+TEST(Form1Window, StartedWindowPicture) {
+  LoadedForm form(Engine::Registered);
+  form->showModeless();
+  const QImage picture = form->grab().toImage();
+  EXPECT_TRUE(picture.save(QStringLiteral(BRENLOW_TEST_BINARY_DIR "/Form1.png")));
+  // The skin's title band is there, and the list is drawn over the surface in white.
+  EXPECT_EQ(picture.size(), QSize(640, 480));
+  EXPECT_LT(qBlue(picture.pixel(300, 30)), 240);
+  EXPECT_EQ(picture.pixelColor(200, 160), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace cutter::test

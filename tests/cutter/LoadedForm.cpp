@@ -1,0 +1,23 @@
+#include "LoadedForm.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/RegisteredServer.h"
+
+namespace cutter::test {
+
+LoadedForm::LoadedForm(Engine engine) {
+  if (engine == Engine::Registered) {
+    EXPECT_EQ(tests::support::registerServer(ENGINEFILE_PATH), winport::com::kOk);
+  }
+  form_ = std::make_unique<Form1>();
+  form_->Form_Load();
+}
+
+QStringList itemsOf(const QComboBox& list) {
+  QStringList items;
+  for (int i = 0; i < list.count(); ++i) items << list.itemText(i);
+  return items;
+}
+
+}  // namespace cutter::test
