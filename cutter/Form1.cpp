@@ -63,7 +63,6 @@ void connectHandler(Sender* sender, Signal signal, QObject* receiver, const char
 Form1::Form1()
     : Window(form1Definition()),
       ListView1(requireControl<winport::ui::ReportList>(QStringLiteral("ListView1"))),
-      ImageList2(requireControl<winport::ui::Image>(QStringLiteral("ImageList2"))),
       s1(requireControl<controls::SkinScrollBar>(QStringLiteral("s1"))),
       s2(requireControl<controls::SkinScrollBar>(QStringLiteral("s2"))),
       l1(requireControl<winport::ui::Label>(QStringLiteral("l1"))),

@@ -42,7 +42,6 @@ class Form1 : public winport::ui::Window {
 
   // --- controls the other parts of the window work with ---
   winport::ui::ReportList& ListView1;
-  winport::ui::Image& ImageList2;  // the row icon
   controls::SkinScrollBar& s1;
   controls::SkinScrollBar& s2;
   winport::ui::Label& l1;

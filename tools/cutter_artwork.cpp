@@ -200,28 +200,20 @@ QImage handPointer() {
   return image;
 }
 
-// The job list's row icon: a page with a folded corner and a blue waveform.
+// The job list's row icon: a page with a folded corner and a blue waveform, on the image list's
+// transparent colour (&HC0C0C0), drawn without smoothing so that no edge pixel mixes with it.
 QImage rowIcon() {
-  QImage image = transparentSquare(16);
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(QColor(0xC0, 0xC0, 0xC0));
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QPainterPath page;
-  page.moveTo(2.5, 0.5);
-  page.lineTo(10.5, 0.5);
-  page.lineTo(13.5, 3.5);
-  page.lineTo(13.5, 15.5);
-  page.lineTo(2.5, 15.5);
-  page.closeSubpath();
-  painter.setPen(QPen(QColor(0x2A, 0x67, 0xB4), 1));
+  const QColor ink(0x2A, 0x67, 0xB4);
+  painter.setPen(ink);
   painter.setBrush(QColor(0xF4, 0xF9, 0xFF));
-  painter.drawPath(page);
-  painter.drawLine(QPointF(10.5, 0.5), QPointF(10.5, 3.5));
-  painter.drawLine(QPointF(10.5, 3.5), QPointF(13.5, 3.5));
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0x2A, 0x67, 0xB4));
+  painter.drawPolygon(QPolygon({{2, 0}, {10, 0}, {13, 3}, {13, 15}, {2, 15}}));
+  painter.drawPolyline(QPolygon({{10, 0}, {10, 3}, {13, 3}}));
   static constexpr int kHeights[] = {3, 7, 5, 9, 4};
   for (int i = 0; i < 5; ++i)
-    painter.drawRect(QRectF(4 + i * 2, 9.5 - kHeights[i] / 2.0, 1, kHeights[i]));
+    painter.fillRect(QRect(4 + i * 2, 10 - (kHeights[i] + 1) / 2, 1, kHeights[i]), ink);
   return image;
 }
 
@@ -245,6 +237,6 @@ int main(int argc, char** argv) {
   const bool written =
       save(skin(), folder, "skin.png") && save(icon(16), folder, "icon16.png") &&
       save(icon(32), folder, "icon32.png") && save(icon(48), folder, "icon48.png") &&
-      save(handPointer(), folder, "hand.png") && save(rowIcon(), folder, "rowicon.png");
+      save(handPointer(), folder, "hand.png") && save(rowIcon(), folder, "RowIcon.png");
   return written ? 0 : 1;
 }
