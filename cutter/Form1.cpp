@@ -1,21 +1,13 @@
 #include "cutter/Form1.h"
 
-#include <QFile>
-#include <QIcon>
 #include <QSignalBlocker>
 #include <string>
 
+#include "cutter/Forms.h"
+#include "cutter/HelpFile.h"
 #include "cutter/Steps.h"
-#include "cutter/controls/GradientFrame.h"
-#include "vendor/xpsuite2005/Registration.h"
 #include "winport/kernel/Worker.h"
-#include "winport/machine/Program.h"
-#include "winport/ui/Guarded.h"
 #include "winport/ui/Shell.h"
-
-// The window's definition and pictures are compiled into this static library; a resource file
-// that nothing references would be dropped by the linker, so it is registered by name.
-static void registerCutterForms() { Q_INIT_RESOURCE(cutter_forms); }
 
 namespace cutter {
 namespace {
@@ -24,15 +16,6 @@ constexpr winport::gdi::OleColour kStatusBlue = 0xFF0000;
 constexpr winport::gdi::OleColour kStatusRed = 0x0000FF;
 constexpr winport::gdi::Colour kSliderBaseColor = 0xF1D3C0;
 constexpr int kWmaProfileCount = 47;
-
-// What must exist before the definition loads: its resources and the control types it names.
-winport::ui::WindowDefinition form1Definition() {
-  registerCutterForms();
-  xpsuite2005::registerControlTypes();
-  controls::GradientFrame::registerControlType();
-  controls::SkinScrollBar::registerControlType();
-  return winport::ui::loadWindowDefinition(QStringLiteral(":/cutter/Form1.json"));
-}
 
 // The writer's name of its chosen output format.
 QString formatStringOf(engine::IAudioFile2& writer) {
@@ -50,18 +33,10 @@ void selectEntry(QComboBox& list, int index) {
   list.setCurrentIndex(index);
 }
 
-// Connects a signal to a handler of the window; nothing the handler throws reaches Qt.
-template <class Sender, class Signal, class Handler>
-void connectHandler(Sender* sender, Signal signal, QObject* receiver, const char* where,
-                    Handler handler) {
-  QObject::connect(sender, signal, receiver,
-                   [where, handler] { winport::ui::guarded(where, handler); });
-}
-
 }  // namespace
 
 Form1::Form1()
-    : Window(form1Definition()),
+    : Window(loadFormDefinition(QStringLiteral("Form1"))),
       ListView1(requireControl<winport::ui::ReportList>(QStringLiteral("ListView1"))),
       s1(requireControl<controls::SkinScrollBar>(QStringLiteral("s1"))),
       s2(requireControl<controls::SkinScrollBar>(QStringLiteral("s2"))),
@@ -81,10 +56,7 @@ Form1::Form1()
       Timer1(requireControl<winport::ui::Timer>(QStringLiteral("Timer1"))),
       settings_(*this, engine_) {
   // The definition carries one size of the icon; the window list and the task bar pick theirs.
-  QIcon icon;
-  for (const char* size : {"16", "32", "48"})
-    icon.addFile(QStringLiteral(":/cutter/icon%1.png").arg(QLatin1String(size)));
-  setWindowIcon(icon);
+  setWindowIcon(programIcon());
   connectHandlers();
 }
 
@@ -147,9 +119,7 @@ void Form1::Label4_Click() { minimise(); }
 
 void Form1::Label11_Click() {
   // The shell's answer is of no interest: a missing help file gives no message of ours.
-  winport::ui::shellOpen(
-      QFile::decodeName(winport::machine::programFolder().c_str()) + QStringLiteral("/help.chm"),
-      this);
+  winport::ui::shellOpen(helpFilePath(), this);
 }
 
 void Form1::Timer1_Timer() {

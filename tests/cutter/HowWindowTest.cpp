@@ -1,0 +1,164 @@
+// The About window in-process on the off-screen platform: its composite picture, the places of
+// its controls, the one-window rule and what its links and buttons ask of the shell.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "cutter/how.h"
+#include "tests/support/SeamLog.h"
+#include "winport/machine/Program.h"
+
+namespace cutter::test {
+namespace {
+
+// Closes a window the test left open and lets the closed ones be deleted.
+class HowWindow : public ::testing::Test {
+ protected:
+  ~HowWindow() override {
+    if (how* window = how::openWindow()) window->close();
+    deleteClosedWindows();
+  }
+
+  static void deleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  static int aboutWindowCount() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (dynamic_cast<how*>(widget) != nullptr) ++count;
+    return count;
+  }
+
+  static QPoint centredPosition(const QWidget& window) {
+    const QRect screen = window.screen()->availableGeometry();
+    return screen.topLeft() +
+           QPoint((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);
+  }
+
+  const tests::support::SeamLog shell_{"WINPORT_SHELL_LOG"};
+  const tests::support::SeamLog messageBoxes_{"WINPORT_MSGBOX_LOG"};
+};
+
+TEST_F(HowWindow, IsAFixedCentredAboutBoxWithTheCloseBoxOnly) {
+  how& window = how::Show();
+  EXPECT_EQ(window.windowTitle(), "About");
+  EXPECT_EQ(window.size(), QSize(489, 201));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(window.pos(), centredPosition(window));
+  EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+  // Without an owner the program goes on while the window is open, even after the main window
+  // has closed.
+  EXPECT_EQ(window.parentWidget(), nullptr);
+}
+
+// The frame's header lies above the client area but for its lowest row; its rounded lower
+// corners leave the window's own background showing; its border runs along three edges.
+TEST_F(HowWindow, CompositePicture) {
+  how& window = how::Show();
+  const QImage picture = window.grab().toImage();
+  EXPECT_TRUE(picture.save(QStringLiteral(BRENLOW_TEST_BINARY_DIR "/how.png")));
+  ASSERT_EQ(picture.size(), QSize(489, 201));
+
+  const QColor headerLowestRow(211, 224, 247);
+  const QColor windowBackground(184, 211, 217);
+  const QColor border(173, 193, 220);
+  const struct {
+    QPoint at;
+    QColor colour;
+  } cases[] = {
+      {{1, 0}, headerLowestRow},      {{487, 0}, headerLowestRow}, {{0, 200}, windowBackground},
+      {{488, 200}, windowBackground}, {{0, 100}, border},          {{488, 100}, border},
+      {{244, 200}, border},           {{3, 200}, border},          {{485, 200}, border}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
+    EXPECT_EQ(picture.pixelColor(c.at), c.colour);
+  }
+  // The body gradient, darker at the top, lies between.
+  EXPECT_LT(picture.pixelColor(244, 20).blue() + picture.pixelColor(244, 20).red(),
+            picture.pixelColor(244, 190).blue() + picture.pixelColor(244, 190).red());
+}
+
+// Places in the window's client pixels: the frame's are 24 pixels higher than its own.
+TEST_F(HowWindow, ControlsSitWhereTheWindowPlacesThem) {
+  how& window = how::Show();
+  const struct {
+    QWidget* control;
+    QRect place;  // an empty size: the label sizes itself to its text
+  } cases[] = {{&window.GradientFrame1, {0, -24, 489, 225}},
+               {&window.Image1, {8, 8, 32, 32}},
+               {&window.Label10, {64, 8, 0, 0}},
+               {&window.Label6, {64, 80, 0, 0}},
+               {&window.Label9, {128, 80, 0, 0}},
+               {&window.Label8, {64, 104, 0, 0}},
+               {&window.Label7, {128, 104, 0, 0}},
+               {&window.XPButton1, {8, 160, 97, 30}},
+               {&window.XPButton9, {392, 160, 81, 30}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control->objectName().toStdString() + " at " + std::to_string(c.place.x()) +
+                 "," + std::to_string(c.place.y()));
+    const QRect place(c.control->mapTo(&window, QPoint(0, 0)), c.control->size());
+    EXPECT_EQ(place.topLeft(), c.place.topLeft());
+    if (!c.place.isEmpty()) {
+      EXPECT_EQ(place.size(), c.place.size());
+    }
+    EXPECT_TRUE(c.control->isVisible());
+  }
+  EXPECT_EQ(window.Label10.text(), "Brenlow Snipwell 1.0");
+  EXPECT_TRUE(window.Label10.font().bold());
+  // The links' look: blue text and the hand pointer with its fingertip as hot spot.
+  for (winport::ui::Label* link : {&window.Label9, &window.Label7}) {
+    EXPECT_EQ(link->foreColour(), 0xFF0000u);
+    EXPECT_EQ(link->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(link->cursor().hotSpot(), QPoint(12, 1));
+    EXPECT_EQ(link->layoutDirection(), Qt::RightToLeft);
+    EXPECT_GT(link->width(), 100);
+  }
+}
+
+// One window at a time; closing destroys it, and the next opening creates a new, centred one.
+TEST_F(HowWindow, OpensOnceAndAnewAfterClosing) {
+  how& first = how::Show();
+  first.move(first.pos() + QPoint(40, 30));
+  EXPECT_EQ(&how::Show(), &first);
+  EXPECT_EQ(aboutWindowCount(), 1);
+
+  QTest::mouseClick(&first.XPButton9, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(how::openWindow(), nullptr);
+  // Opening again before the closed window is gone still gives a new window.
+  how& second = how::Show();
+  deleteClosedWindows();
+  EXPECT_EQ(aboutWindowCount(), 1);
+  EXPECT_EQ(how::openWindow(), &second);
+  EXPECT_EQ(second.pos(), centredPosition(second));
+  EXPECT_TRUE(messageBoxes_.lines().empty());
+}
+
+TEST_F(HowWindow, HelpFileOpensTheHelpFileAndClosesEvenWhenItIsMissing) {
+  const auto helpFile = winport::machine::programFolder() / "help.chm";
+  ASSERT_FALSE(std::filesystem::exists(helpFile));
+  how& window = how::Show();
+  QTest::mouseClick(&window.XPButton1, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(shell_.lines(), std::vector<std::string>{"open\t" + helpFile.string()});
+  EXPECT_EQ(how::openWindow(), nullptr);
+  EXPECT_TRUE(messageBoxes_.lines().empty());
+}
+
+TEST_F(HowWindow, EachLinkOpensItsAddress) {
+  how& window = how::Show();
+  QTest::mouseClick(&window.Label9, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(&window.Label7, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(shell_.lines(), (std::vector<std::string>{"open\thttp://www.example.com",
+                                                      "open\tmailto:support@example.com"}));
+  EXPECT_EQ(how::openWindow(), &window);
+}
+
+}  // namespace
+}  // namespace cutter::test
