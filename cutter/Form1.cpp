@@ -6,6 +6,7 @@
 #include "cutter/Forms.h"
 #include "cutter/HelpFile.h"
 #include "cutter/Steps.h"
+#include "cutter/how.h"
 #include "winport/kernel/Worker.h"
 #include "winport/ui/Shell.h"
 
@@ -67,6 +68,8 @@ void Form1::connectHandlers() {
                  [this] { Label1_Click(); });
   connectHandler(&Label4, &winport::ui::Label::clicked, this, "Label4 click",
                  [this] { Label4_Click(); });
+  connectHandler(&Label10, &winport::ui::Label::clicked, this, "Label10 click",
+                 [this] { Label10_Click(); });
   connectHandler(&Label11, &winport::ui::Label::clicked, this, "Label11 click",
                  [this] { Label11_Click(); });
   connectHandler(&Timer1, &winport::ui::Timer::tick, this, "Timer1 tick",
@@ -116,6 +119,8 @@ void Form1::Form_Load() {
 void Form1::Label1_Click() { winport::kernel::endProcess(0); }
 
 void Form1::Label4_Click() { minimise(); }
+
+void Form1::Label10_Click() { how::Show(); }
 
 void Form1::Label11_Click() {
   // The shell's answer is of no interest: a missing help file gives no message of ours.

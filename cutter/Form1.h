@@ -31,6 +31,7 @@ class Form1 : public winport::ui::Window {
   // --- hotspots and timer ---
   void Label1_Click();   // ends the program at once, every window with it
   void Label4_Click();   // minimises the window
+  void Label10_Click();  // shows the About window, modeless
   void Label11_Click();  // opens the help file through the shell
   void Timer1_Timer();   // the status line blinks between blue and red
 

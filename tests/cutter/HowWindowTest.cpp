@@ -7,8 +7,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include "cutter/Form1.h"
 #include "cutter/how.h"
 #include "tests/support/SeamLog.h"
+#include "tests/support/TemporaryFolder.h"
 #include "winport/machine/Program.h"
 
 namespace cutter::test {
@@ -158,6 +160,21 @@ TEST_F(HowWindow, EachLinkOpensItsAddress) {
   EXPECT_EQ(shell_.lines(), (std::vector<std::string>{"open\thttp://www.example.com",
                                                       "open\tmailto:support@example.com"}));
   EXPECT_EQ(how::openWindow(), &window);
+}
+
+// The main window's About hotspot opens the window modeless: the main window stays usable, and a
+// second click leaves one About window.
+TEST_F(HowWindow, TheMainWindowsAboutHotspotOpensItModeless) {
+  const tests::support::TemporaryWindowsFolder windows;
+  Form1 form;
+  form.showModeless();
+  QTest::mouseClick(&form.Label10, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(&form.Label10, Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_NE(how::openWindow(), nullptr);
+  EXPECT_TRUE(how::openWindow()->isVisible());
+  EXPECT_EQ(aboutWindowCount(), 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(how::openWindow()->isModal());
 }
 
 }  // namespace
