@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 
 #include "cutter/Form1.h"
 #include "cutter/how.h"
@@ -175,6 +177,29 @@ TEST_F(HowWindow, TheMainWindowsAboutHotspotOpensItModeless) {
   EXPECT_EQ(aboutWindowCount(), 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_FALSE(how::openWindow()->isModal());
+}
+
+// Closing the main window through the system leaves the program running while the About window is
+// open; closing that one too ends the event loop.
+TEST_F(HowWindow, KeepsTheProgramRunningAfterTheMainWindowCloses) {
+  const tests::support::TemporaryWindowsFolder windows;
+  Form1 form;
+  form.showModeless();
+  how::Show();
+  bool aboutOpenAtTheEnd = false;
+  QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &form,
+                   [&] { aboutOpenAtTheEnd = how::openWindow() != nullptr; });
+  QTimer::singleShot(0, &form, [&] {
+    form.close();
+    QTimer::singleShot(0, &form, [] {
+      if (how* window = how::openWindow()) window->close();
+    });
+  });
+  // Only a fault makes the loop outlive its two steps; this ends it then instead of hanging.
+  QTimer::singleShot(std::chrono::seconds(20), qApp, &QCoreApplication::quit);
+  QApplication::exec();
+  EXPECT_FALSE(aboutOpenAtTheEnd);
+  EXPECT_EQ(how::openWindow(), nullptr);
 }
 
 }  // namespace
