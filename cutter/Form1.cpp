@@ -55,7 +55,10 @@ Form1::Form1()
       StyleButton5(requireControl<xpsuite2005::XPButton>(QStringLiteral("StyleButton5"))),
       Command3(requireControl<xpsuite2005::XPButton>(QStringLiteral("Command3"))),
       Timer1(requireControl<winport::ui::Timer>(QStringLiteral("Timer1"))),
-      settings_(*this, engine_) {
+      settings_(*this, engine_),
+      jobList_(ListView1, engine_,
+               winport::ui::Picture{QImage(QStringLiteral(":/cutter/forms/RowIcon.png")), {}},
+               this) {
   // The definition carries one size of the icon; the window list and the task bar pick theirs.
   setWindowIcon(programIcon());
   connectHandlers();
@@ -74,6 +77,12 @@ void Form1::connectHandlers() {
                  [this] { Label11_Click(); });
   connectHandler(&Timer1, &winport::ui::Timer::tick, this, "Timer1 tick",
                  [this] { Timer1_Timer(); });
+
+  connect(&Command1, &xpsuite2005::XPButton::Click, &jobList_, &JobList::Command1_Click);
+  connectHandler(&StyleButton2, &xpsuite2005::XPButton::Click, this, "StyleButton2 click",
+                 [this] { popupMenu(QStringLiteral("kkk")); });
+  connect(&StyleButton3, &xpsuite2005::XPButton::Click, &jobList_, &JobList::StyleButton3_Click);
+  connect(&StyleButton4, &xpsuite2005::XPButton::Click, &jobList_, &JobList::StyleButton4_Click);
 
   OutputSettings& settings = settings_;
   for (int index = 0; index < static_cast<int>(settings.OptConvertTo.size()); ++index)
@@ -132,5 +141,7 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::onMouseDown(const winport::ui::MouseInput& /*input*/) { beginSystemMove(); }
+
+void Form1::onMenuItem(const QString& itemName) { jobList_.runFolderMenuItem(itemName); }
 
 }  // namespace cutter

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "cutter/EngineObjects.h"
+#include "cutter/JobList.h"
 #include "cutter/OutputSettings.h"
 #include "cutter/controls/SkinScrollBar.h"
 #include "vendor/xpsuite2005/XPButton.h"
@@ -37,6 +38,7 @@ class Form1 : public winport::ui::Window {
 
   EngineObjects& engineObjects() { return engine_; }
   OutputSettings& settings() { return settings_; }
+  JobList& jobList() { return jobList_; }
 
   // The slider palette's base colour (an RGB colour, 0x00BBGGRR).
   winport::gdi::Colour SliderBaseColor = 0;
@@ -63,12 +65,15 @@ class Form1 : public winport::ui::Window {
  protected:
   // Form_MouseDown: a press on the background lets the system move the window.
   void onMouseDown(const winport::ui::MouseInput& input) override;
+  // The items of the "Add Folder ..." menu kkk.
+  void onMenuItem(const QString& itemName) override;
 
  private:
   void connectHandlers();
 
   EngineObjects engine_;
   OutputSettings settings_;
+  JobList jobList_;
 };
 
 }  // namespace cutter
