@@ -1,0 +1,33 @@
+#pragma once
+// The looks of StyleButton, one drawing per ButtonType. PaintButton clears the image, fills the
+// face and then calls the drawing of the current type in the state to show; after it, PaintButton
+// itself draws the pictures (PaintPictures), so a drawing never does.
+//
+// Adding a look: write `void drawXxx(ButtonPainter&, LookState)` in a file of its own, declare it
+// here and put it into the table in StyleButtonLooks.cpp under its ButtonType. A drawing uses
+// the painter's primitives and colour set, and calls painter.Caption(mode) once, where its steps
+// place the caption. A drawing that changes a property for a moment (the bold caption of the
+// gradient bar) restores it also when a step fails, e.g. with a scope guard.
+
+#include <cstdint>
+
+namespace installer::controls {
+
+class ButtonPainter;
+
+enum class LookState {
+  Normal,    // enabled, up
+  Pressed,   // enabled, down
+  Disabled,  // Enabled False, whatever the state
+};
+
+using LookDrawing = void (*)(ButtonPainter& painter, LookState state);
+
+// The drawing of a ButtonType; nullptr for the types that draw nothing over the face (btBare,
+// values outside 1 to 14, and looks not written yet).
+LookDrawing lookFor(std::int32_t buttonType);
+
+// btGradientRounded: vertical gradient, dark blue frame with corner dots, hover and focus rings.
+void drawGradientRounded(ButtonPainter& painter, LookState state);
+
+}  // namespace installer::controls
