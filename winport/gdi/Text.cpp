@@ -65,6 +65,8 @@ std::vector<Line> layoutLines(const QString& text, TextFlags flags, int width,
                               const QFontMetrics& metrics) {
   const Line whole = (flags & TextFlag::NoPrefix) ? Line{text, std::nullopt} : stripPrefixes(text);
   if (flags & TextFlag::SingleLine) return {whole};
+  // Text of no characters is no line at all: it measures 0 x 0 (one line only on a single line).
+  if (text.isEmpty()) return {};
   std::vector<Line> lines;
   qsizetype consumed = 0;
   for (const QString& paragraph : splitParagraphs(whole.text)) {

@@ -64,6 +64,16 @@ TEST(DrawText, CalcRectKeepsLeftAndTopAndMeasuresWithoutDrawing) {
     EXPECT_EQ(height, expected.height);
   }
   EXPECT_EQ(canvas.pixelsOf(paper).size(), 200u * 60u);
+
+  // No text: no line, except on a single line, which always has its height.
+  for (const TextFlags flags : {TextFlags{}, TextFlags{TextFlag::WordBreak}}) {
+    Rect r{7, 5, 150, 50};
+    EXPECT_EQ(canvas.dc.drawText(QString(), r, flags | TextFlag::CalcRect), 0);
+    EXPECT_EQ(r, (Rect{7, 5, 7, 5}));
+  }
+  Rect single{7, 5, 150, 50};
+  canvas.dc.drawText(QString(), single, TextFlag::SingleLine | TextFlag::CalcRect);
+  EXPECT_EQ(single, (Rect{7, 5, 7, 5 + extent.height}));
 }
 
 TEST(DrawText, WordBreakWrapsWithinTheWidthAndALongWordWidensTheRectangle) {
