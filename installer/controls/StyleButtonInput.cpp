@@ -9,25 +9,36 @@
 
 namespace installer::controls {
 
+namespace {
+
+// A mouse event's arguments as the button's events pass them (by reference).
+struct MouseArguments {
+  explicit MouseArguments(const winport::ui::MouseInput& input)
+      : button(static_cast<std::int16_t>(input.button)),
+        shift(static_cast<std::int16_t>(input.shift)),
+        x(static_cast<float>(input.position.x())),
+        y(static_cast<float>(input.position.y())) {}
+  std::int16_t button;
+  std::int16_t shift;
+  float x;
+  float y;
+};
+
+}  // namespace
+
 void StyleButton::onMouseDown(const winport::ui::MouseInput& input) {
-  auto button = static_cast<std::int16_t>(input.button);
-  auto shift = static_cast<std::int16_t>(input.shift);
-  auto x = static_cast<float>(input.position.x());
-  auto y = static_cast<float>(input.position.y());
-  emit MouseDown(button, shift, x, y);
-  state_.input.lastMouseButton = static_cast<std::uint8_t>(button);
-  if (button != winport::ui::mousebutton::Right) paint(paintstate::Down, false);
+  MouseArguments a(input);
+  emit MouseDown(a.button, a.shift, a.x, a.y);
+  state_.input.lastMouseButton = static_cast<std::uint8_t>(a.button);
+  if (a.button != winport::ui::mousebutton::Right) paint(paintstate::Down, false);
 }
 
 void StyleButton::onMouseMove(const winport::ui::MouseInput& /*input*/) {}
 
 void StyleButton::onMouseUp(const winport::ui::MouseInput& input) {
-  auto button = static_cast<std::int16_t>(input.button);
-  auto shift = static_cast<std::int16_t>(input.shift);
-  auto x = static_cast<float>(input.position.x());
-  auto y = static_cast<float>(input.position.y());
-  emit MouseUp(button, shift, x, y);
-  if (button != winport::ui::mousebutton::Right) paint(paintstate::Up, false);
+  MouseArguments a(input);
+  emit MouseUp(a.button, a.shift, a.x, a.y);
+  if (a.button != winport::ui::mousebutton::Right) paint(paintstate::Up, false);
 }
 
 void StyleButton::onClick() {
