@@ -24,6 +24,10 @@ class EngineObjects {
   engine::IRMFile* RAFileIn();
   engine::IAudioInformation2* AudioInformation();
 
+  // Lets go of the writer, which drops an output it has not finished (so nothing partly written
+  // appears under the output's name); FileW1 is null afterwards.
+  void abandonOutput() { fileW1_.reset(); }
+
  private:
   winport::com::ComPtr<engine::IAudioFile2> fileR_;
   winport::com::ComPtr<engine::IAudioFile2> fileW1_;

@@ -1,6 +1,7 @@
 #pragma once
-// Creating an object by class id: the registry names the server library, which is loaded (and
-// kept loaded for the rest of the process), asked for its class factory through its exported
+// Creating an object by class id: a class object the process serves itself (LocalClassTable.h)
+// makes it when there is one; otherwise the registry names the server library, which is loaded
+// (and kept loaded for the rest of the process), asked for its class factory through its exported
 // DllGetClassObject, and the factory makes the object.
 
 #include "winport/com/ComPtr.h"

@@ -15,6 +15,8 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/winport/com/TestServer.h"
 #include "winport/com/ClassRegistry.h"
+#include "winport/com/LocalClassTable.h"
+#include "winport/com/ServerSupport.h"
 #include "winport/kernel/Library.h"
 
 namespace winport::com {
@@ -107,6 +109,38 @@ TEST_F(ObjectCreation, LiveObjectsKeepTheServerInUse) {
   EXPECT_EQ(canUnloadNow(), kFalse);
   unknown.reset();
   EXPECT_EQ(canUnloadNow(), kOk);
+}
+
+// A class the test program serves itself, telling a number of its own.
+class LocalNumbered final : public ServerObject<Implements<test::Numbered, kIidNumbered>> {
+ public:
+  Status Number(int* value) override {
+    *value = 7;
+    return kOk;
+  }
+};
+
+int numberOf(const Guid& clsid) {
+  ComPtr<test::Numbered> object;
+  if (createInstance(clsid, kIidNumbered, object) != kOk) return -1;
+  int number = 0;
+  object->Number(&number);
+  return number;
+}
+
+TEST_F(ObjectCreation, AClassObjectOfTheProcessComesBeforeTheRegistryUntilItIsRevoked) {
+  ASSERT_EQ(registerClass(kClsidOne, TEST_SERVER), kOk);
+  ComPtr<ClassFactory> factory;
+  ASSERT_EQ(serve<LocalNumbered>(kClsidOne).createFactory(kIidClassFactory, factory.putVoid()),
+            kOk);
+  {
+    const LocalClassRegistration local(kClsidOne, factory);
+    EXPECT_EQ(numberOf(kClsidOne), 7);
+    EXPECT_EQ(numberOf(kClsidTwo), -1);  // other classes still go to the registry: none there
+    ComPtr<Unknown> wrongInterface;
+    EXPECT_EQ(createInstance(kClsidOne, kIidClassFactory, wrongInterface.putVoid()), kNoInterface);
+  }
+  EXPECT_EQ(numberOf(kClsidOne), 1);
 }
 
 TEST_F(ObjectCreation, BrokenRegistrationsFailCleanly) {
