@@ -113,9 +113,12 @@ class CutRealMediaFile final : public JobInput {
   EngineObjects& engine_;
 };
 
-// Whether the engine answers "available" (-1); a failed check counts as not available.
-bool confirmed(Status status, std::int32_t available) {
-  return succeeded(status) && available == engine::kAvailable;
+// Whether the availability check answers "available" (-1); a check that fails counts as not
+// available.
+template <class Check>
+bool confirmed(Check&& check) {
+  std::int32_t available = engine::kNotAvailable;
+  return succeeded(check(&available)) && available == engine::kAvailable;
 }
 
 // Sets the writer's output format from the settings; false when the engine refused the MP3 or
@@ -128,11 +131,10 @@ bool setOutputFormat(EngineObjects& engine, JobHost& host, std::int32_t frequenc
       if (FileW1 != nullptr) FileW1->SetFormatPCM(frequency, channels, host.BitsPerSample());
       return true;
     case OutputFormat::MP3: {
-      std::int32_t available = 0;
       const auto kbps = host.BitRateKbps();
-      if (FileW1 == nullptr || !kbps ||
-          !confirmed(FileW1->IsFormatMpegAvailable(frequency, *kbps, channels, &available),
-                     available)) {
+      if (FileW1 == nullptr || !kbps || !confirmed([&](std::int32_t* available) {
+            return FileW1->IsFormatMpegAvailable(frequency, *kbps, channels, available);
+          })) {
         *refusal = QStringLiteral("Uncompatible MP3 parameters");
         return false;
       }
@@ -151,12 +153,10 @@ bool setOutputFormat(EngineObjects& engine, JobHost& host, std::int32_t frequenc
       return true;
     }
     case OutputFormat::OGG: {
-      std::int32_t available = 0;
       const auto kbps = host.BitRateKbps();
-      if (FileW1 == nullptr || !kbps ||
-          !confirmed(
-              FileW1->IsFormatOggVorbisAvailable(frequency, channels, *kbps, 0, 0, &available),
-              available)) {
+      if (FileW1 == nullptr || !kbps || !confirmed([&](std::int32_t* available) {
+            return FileW1->IsFormatOggVorbisAvailable(frequency, channels, *kbps, 0, 0, available);
+          })) {
         *refusal = QStringLiteral("Uncompatible OGG parameters");
         return false;
       }
@@ -251,13 +251,14 @@ JobEnd runJob(EngineObjects& engine, JobHost& host, JobInput& input, const QStri
     host.showIdle();
     return end;
   };
-  // An input that cannot be opened would still get an empty output file: skip the row instead.
-  if (!input.OpenFile(engineText(path))) return endEarly(JobEnd::Skipped);
+  const bool opened = input.OpenFile(engineText(path));
   QString refusal;
   if (!setOutputFormat(engine, host, frequency, channels, &refusal)) {
     host.showStandardMessage(refusal);
     return endEarly(JobEnd::StopRun);
   }
+  // An input that cannot be opened would still get an empty output file: skip the row instead.
+  if (!opened) return endEarly(JobEnd::Skipped);
   const QString output = outputPathFor(host.OutputFolder(), path, host.Format());
   // Writing the output over its own input would destroy the input.
   if (sameFile(output, path)) return endEarly(JobEnd::Skipped);

@@ -1,0 +1,240 @@
+// One job through the real engine, created through the registry as the window creates it: where
+// the cut starts and how long it is (checked on the samples of a ramp), every output format from
+// both readers with its rate, channels and bit rate, the tag step, and the jobs that are skipped.
+
+#include "cutter/CutJob.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/cutter/PlainRunHost.h"
+#include "tests/cutter/RegisteredEngine.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/AudioProbes.h"
+#include "tests/support/Command.h"
+#include "tests/support/TemporaryFolder.h"
+#include "winport/ui/PathText.h"
+
+namespace cutter {
+namespace {
+
+using std::filesystem::path;
+using testing::PlainRunHost;
+using tests::support::TemporaryFolder;
+
+QString text(const path& file) { return winport::ui::pathText(file.string()); }
+
+std::string bytesOf(const path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<path> filesIn(const path& folder) {
+  std::vector<path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files.push_back(entry.path());
+  return files;
+}
+
+// 22050 Hz mono, 1.2 s: sample k holds the value k, so a cut shows where it starts.
+void makeRamp(const path& file) {
+  tests::support::runOrThrow(
+      "ffmpeg -v error -y -f lavfi -i aevalsrc=n/32768:s=22050:d=1.2 "
+      "-ac 1 -c:a pcm_s16le " +
+      tests::support::quoted(file));
+}
+
+class CutJobTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(testing::registerEngine());
+    inputs_ = new TemporaryFolder;
+    makeRamp(*inputs_ / "ramp.wav");
+  }
+  static void TearDownTestSuite() { delete inputs_; }
+
+  void SetUp() override {
+    ASSERT_TRUE(testing::startEngine(engine_));
+    host_.outputFolder = text(output_.path()) + QLatin1Char('/');
+  }
+
+  JobEnd cut(const path& input, std::int32_t startMs, std::int32_t endMs) {
+    return runCutJob(engine_, host_, text(input), startMs, endMs);
+  }
+
+  static path ramp() { return *inputs_ / "ramp.wav"; }
+
+  // Cuts the input into each output format in turn with tags on, and checks each output with
+  // ffprobe and an independent decoder.
+  void cutIntoEveryFormat(const path& input, std::int32_t inputRate, std::int32_t startMs,
+                          std::int32_t endMs);
+
+  static inline TemporaryFolder* inputs_ = nullptr;
+  TemporaryFolder output_;
+  EngineObjects engine_;
+  PlainRunHost host_;
+};
+
+TEST_F(CutJobTest, TheCutStartsAtTheRoundedFrameAndHoldsTheRoundedLength) {
+  struct Case {
+    std::int32_t startMs, endMs;
+    std::int64_t firstFrame, frames;
+  };
+  const Case cases[] = {
+      {350, 1000, 7717, 14332},         // 7717.49.. and 14332.5, halves to even
+      {250, 1000, 5512, 16538},         // 5512.5 and 16537.5
+      {0, 1200, 0, 26460},              // the whole file
+      {1000, 2000000000, 22050, 4410},  // an end far past the file's end: the rest of it
+      {600, 600, 13230, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.startMs) + ".." + std::to_string(c.endMs));
+    ASSERT_EQ(cut(ramp(), c.startMs, c.endMs), JobEnd::Finished);
+    const std::vector<std::int16_t> samples = tests::support::decode(output_ / "ramp.wav");
+    ASSERT_EQ(static_cast<std::int64_t>(samples.size()), c.frames);
+    for (std::size_t k = 0; k < samples.size(); ++k)
+      ASSERT_EQ(samples[k], c.firstFrame + static_cast<std::int64_t>(k)) << "frame " << k;
+  }
+  EXPECT_EQ(bytesOf(output_ / "ramp.wav").size(), 44u);  // the last, empty cut
+  EXPECT_EQ(host_.statusTexts.front(), "Cut/Convert ramp.wav Please wait...");
+  EXPECT_EQ(host_.statusTexts.back(), "");
+  EXPECT_FALSE(host_.busy);
+}
+
+struct Output {
+  const char* name;
+  OutputFormat format;
+  std::int32_t hertz, channels, bitsPerSample, kbps;
+  bool vbr;
+  std::string codec;
+  std::int64_t bitRate;      // as ffprobe reports it; 0 where it is not fixed
+  std::int64_t extraFrames;  // WMA pads its last codec frame
+};
+
+const Output kOutputs[] = {
+    {"wav8", OutputFormat::WAV, 22050, 1, 8, 128, false, "pcm_u8", 176400, 0},
+    {"mp3", OutputFormat::MP3, 44100, 2, 16, 128, false, "mp3", 128000, 0},
+    {"mp3vbr", OutputFormat::MP3, 32000, 1, 16, 96, true, "mp3", 0, 0},
+    {"ogg", OutputFormat::OGG, 48000, 2, 16, 128, false, "vorbis", 128000, 0},
+    {"wma", OutputFormat::WMA, 0, 0, 16, 0, false, "wmav2", 128000, 2047},
+};
+
+void CutJobTest::cutIntoEveryFormat(const path& input, std::int32_t inputRate, std::int32_t startMs,
+                                    std::int32_t endMs) {
+  const std::int64_t frames = (endMs - startMs) * std::int64_t{inputRate} / 1000;
+  for (const Output& o : kOutputs) {
+    SCOPED_TRACE(o.name);
+    host_.format = o.format;
+    host_.frequencyHz = o.hertz;
+    host_.channels = o.channels;
+    host_.bitsPerSample = o.bitsPerSample;
+    host_.bitRateKbps = o.kbps;
+    host_.vbr = o.vbr;
+    host_.writeTags = true;
+    host_.title = "Before the job";
+    host_.artist = "Cut artist";
+    host_.album = "Cut album";
+    // Tag texts are read after the event-loop service: a change made then is written.
+    host_.onServe = [&] { host_.title = "Cut title"; };
+    ASSERT_EQ(cut(input, startMs, endMs), JobEnd::Finished);
+    const path file =
+        winport::ui::filePath(outputPathFor(host_.outputFolder, text(input), o.format));
+    const auto info = tests::support::probeStream(file);
+    EXPECT_EQ(info.codec, o.codec);
+    const int rate = o.hertz != 0 ? o.hertz : 44100;  // WMA 41: 44.1 kHz stereo
+    EXPECT_EQ(info.sampleRate, rate);
+    EXPECT_EQ(info.channels, o.channels != 0 ? o.channels : 2);
+    if (o.bitRate != 0) {
+      EXPECT_EQ(info.bitRate, o.bitRate);
+    }
+    const std::int64_t expected = (frames * rate + inputRate / 2) / inputRate;
+    const std::int64_t decoded = tests::support::decodedFrames(file, info.channels);
+    EXPECT_GE(decoded, expected);
+    EXPECT_LE(decoded, expected + o.extraFrames);
+    auto tags = tests::support::probeTags(file);
+    EXPECT_EQ(tags["title"], "Cut title");
+    EXPECT_EQ(tags["artist"], "Cut artist");
+    EXPECT_EQ(tags["album"], "Cut album");
+  }
+}
+
+TEST_F(CutJobTest, AudioFileInputIntoEveryOutputFormat) {
+  const path input = output_ / "in" / "song.MP3";
+  std::filesystem::create_directory(output_ / "in");
+  tests::support::makeSweepWav(output_ / "in" / "source.wav", 22050, 2, 3);
+  tests::support::encodeWithFfmpeg(output_ / "in" / "source.wav", input,
+                                   "-c:a libmp3lame -b:a 64k");
+  cutIntoEveryFormat(input, 22050, 350, 2650);
+}
+
+TEST_F(CutJobTest, RealMediaInputIntoEveryOutputFormat) {
+  const path input = output_ / "in" / "song.rm";
+  std::filesystem::create_directory(output_ / "in");
+  tests::support::makeSweepWav(output_ / "in" / "source.wav", 48000, 2, 3);
+  tests::support::encodeWithFfmpeg(output_ / "in" / "source.wav", input, "-c:a ac3 -b:a 192k");
+  cutIntoEveryFormat(input, 48000, 1000, 2500);
+}
+
+TEST_F(CutJobTest, WithTheTagSwitchOffNoTagIsWritten) {
+  host_.format = OutputFormat::MP3;
+  host_.frequencyHz = 22050;
+  host_.bitRateKbps = 64;
+  host_.title = "Not written";
+  ASSERT_EQ(cut(ramp(), 0, 500), JobEnd::Finished);
+  const auto tags = tests::support::probeTags(output_ / "ramp.mp3");
+  EXPECT_EQ(tags.count("title"), 0u);
+  EXPECT_EQ(tags.count("artist"), 0u);
+}
+
+TEST_F(CutJobTest, ReaderAndOutputNameFollowTheInputsName) {
+  struct Case {
+    const char* input;
+    JobReader reader;
+    const char* output;  // in "/out/" as OGG
+  };
+  const Case cases[] = {
+      {"/in/song.rm", JobReader::RealMedia, "/out/song.ogg"},
+      {"/in/Song.MP3", JobReader::AudioFile, "/out/Song.ogg"},
+      {"/in/a.Wav", JobReader::AudioFile, "/out/a.ogg"},
+      {"/in/x.y.wma", JobReader::AudioFile, "/out/x.y.ogg"},
+      {"/in/clip.rmvb", JobReader::RealMedia, "/out/clip.ogg"},
+      {"/in/clip.RA", JobReader::RealMedia, "/out/clip.ogg"},
+      {"/in/x.flac", JobReader::RealMedia, "/out/x.ogg"},
+      {"/in.old/track", JobReader::RealMedia, "/out/track.ogg"},  // a folder's "." is no extension
+      {"/in/mywav", JobReader::AudioFile, "/out/mywav.ogg"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(readerFor(QString::fromUtf8(c.input)), c.reader) << c.input;
+    EXPECT_EQ(outputPathFor("/out/", QString::fromUtf8(c.input), OutputFormat::OGG), c.output);
+  }
+  EXPECT_EQ(outputPathFor("/out/", "/in/a.rm", OutputFormat::WAV), "/out/a.wav");
+  EXPECT_EQ(outputPathFor("/out/", "/in/a.rm", OutputFormat::MP3), "/out/a.mp3");
+  EXPECT_EQ(outputPathFor("/out/", "/in/a.rm", OutputFormat::WMA), "/out/a.wma");
+}
+
+TEST_F(CutJobTest, AJobWithoutAReadableInputOrOverItsOwnInputWritesNothing) {
+  const path flac = output_ / "x.flac";
+  tests::support::makeFixture(flac, "-c:a flac");
+  const path own = output_ / "own.wav";
+  std::filesystem::copy_file(ramp(), own);
+  const std::string ownBytes = bytesOf(own);
+  for (const path& input : {output_ / "missing.wav", flac, own}) {
+    SCOPED_TRACE(input.filename().string());
+    host_.statusTexts.clear();
+    EXPECT_EQ(cut(input, 0, 1000), JobEnd::Skipped);
+    EXPECT_EQ(host_.statusTexts.back(), "");
+  }
+  EXPECT_EQ(bytesOf(own), ownBytes);
+  std::vector<path> left = filesIn(output_);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<path>{own, flac}));
+}
+
+}  // namespace
+}  // namespace cutter
