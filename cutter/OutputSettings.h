@@ -11,14 +11,13 @@
 #include <span>
 
 #include "cutter/EngineObjects.h"
+#include "cutter/OutputFormat.h"
 #include "cutter/controls/GradientFrame.h"
 #include "vendor/xpsuite2005/XPCheckBox.h"
 #include "winport/ui/StandardControls.h"
 #include "winport/ui/Window.h"
 
 namespace cutter {
-
-enum class OutputFormat : int { WAV = 0, MP3 = 1, OGG = 2, WMA = 3 };
 
 // ---- constant data ----
 
