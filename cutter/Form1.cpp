@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 #include <string>
 
+#include "cutter/BrowseForFolder.h"
 #include "cutter/Forms.h"
 #include "cutter/HelpFile.h"
 #include "cutter/Steps.h"
@@ -96,6 +97,8 @@ void Form1::connectHandlers() {
   connectHandler(&settings.CheckBoxSetAudioInformation, &xpsuite2005::XPCheckBox::Click, this,
                  "CheckBoxSetAudioInformation click",
                  [&settings] { settings.CheckBoxSetAudioInformation_Click(); });
+  connectHandler(&StyleButton5, &xpsuite2005::XPButton::Click, this, "StyleButton5 click",
+                 [this] { StyleButton5_Click(); });
 }
 
 void Form1::Form_Load() {
@@ -134,6 +137,10 @@ void Form1::Label10_Click() { how::Show(); }
 void Form1::Label11_Click() {
   // The shell's answer is of no interest: a missing help file gives no message of ours.
   winport::ui::shellOpen(helpFilePath(), this);
+}
+
+void Form1::StyleButton5_Click() {
+  settings_.setChosenOutputFolder(BrowseForFolder(QStringLiteral("Select Output Folder"), this));
 }
 
 void Form1::Timer1_Timer() {

@@ -35,6 +35,8 @@ class Form1 : public winport::ui::Window {
   void Label10_Click();  // shows the About window, modeless
   void Label11_Click();  // opens the help file through the shell
   void Timer1_Timer();   // the status line blinks between blue and red
+  // "Browse...": the folder picker chooses the output folder.
+  void StyleButton5_Click();
 
   EngineObjects& engineObjects() { return engine_; }
   OutputSettings& settings() { return settings_; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "LoadedForm.h"
+#include "winport/ui/FileDialogs.h"
 
 namespace cutter::test {
 namespace {
@@ -141,19 +142,21 @@ TEST(OutputSettings, TheTagSwitchEnablesTheFourBoxesOnly) {
   EXPECT_FALSE(settings.WriteTags());
 }
 
-TEST(OutputSettings, AChosenOutputFolderEndsInOneSlash) {
+TEST(OutputSettings, BrowseSetsTheOutputFolderEndingInOneSlash) {
   const struct {
-    const char* chosen;
+    const char* chosen;  // nullptr: the picker is cancelled
     const char* shown;
   } cases[] = {{"/home/user/cuts", "/home/user/cuts/"},
-               {"", "/home/user/cuts/"},  // cancelled: the folder stays
-               {"/home/user/cuts/", "/home/user/cuts/"},
+               {nullptr, "/home/user/cuts/"},
+               {"/home/user/other/", "/home/user/other/"},
                {"/", "/"}};
   LoadedForm form(Engine::Missing);
-  OutputSettings& settings = form->settings();
   for (const auto& c : cases) {
-    settings.setChosenOutputFolder(QString::fromUtf8(c.chosen));
-    EXPECT_EQ(settings.OutputFolder(), c.shown) << c.chosen;
+    const winport::ui::ScopedDialogAnswers answer(
+        {c.chosen == nullptr ? QStringList{} : QStringList{QString::fromUtf8(c.chosen)}});
+    emit form->StyleButton5.Click();
+    EXPECT_EQ(answer.remaining(), 0u);
+    EXPECT_EQ(form->settings().OutputFolder(), c.shown) << (c.chosen ? c.chosen : "cancelled");
   }
 }
 
