@@ -28,8 +28,8 @@ if [ -x "$installer" ]; then
 fi
 
 if [ ! -x "$cutter" ]; then
-  echo "The cutter is not part of this build yet."
-  exit 0
+  echo "The build made no cutter at $cutter." >&2
+  exit 1
 fi
 
 if ! hasDisplay; then

@@ -5,9 +5,12 @@
 #include <QScreen>
 
 #include "LoadedForm.h"
+#include "tests/support/AudioFixtures.h"
 #include "tests/support/SeamLog.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClock.h"
 #include "winport/machine/Program.h"
+#include "winport/ui/FileDialogs.h"
 #include "winport/ui/Twips.h"
 
 namespace cutter::test {
@@ -75,15 +78,26 @@ TEST(Form1Window, TheStatusLineBlinksBetweenBlueAndRedEveryHalfSecond) {
   EXPECT_EQ(form->Label8.foreColour(), 0xFF0000u);
 }
 
-TEST(Form1Window, StartedWindowPicture) {
+TEST(Form1Window, StartedWindowPictureWithTwoRows) {
+  const tests::support::TemporaryFolder folder;
+  tests::support::makeSweepWav(folder / "sweep.wav", 44100, 2, 1.5);
+  tests::support::encodeWithFfmpeg(folder / "sweep.wav", folder / "sweep.mp3",
+                                   "-c:a libmp3lame -b:a 128k");
   LoadedForm form(Engine::Registered);
   form->showModeless();
+  {
+    const winport::ui::ScopedDialogAnswers chosen({{QString::fromStdString(folder / "sweep.wav"),
+                                                    QString::fromStdString(folder / "sweep.mp3")}});
+    emit form->Command1.Click();
+  }
+  ASSERT_EQ(form->ListView1.rowCount(), 2);
+
   const QImage picture = form->grab().toImage();
   EXPECT_TRUE(picture.save(QStringLiteral(BRENLOW_TEST_BINARY_DIR "/Form1.png")));
   // The skin's title band is there, and the list is drawn over the surface in white.
   EXPECT_EQ(picture.size(), QSize(640, 480));
   EXPECT_LT(qBlue(picture.pixel(300, 30)), 240);
-  EXPECT_EQ(picture.pixelColor(200, 160), QColor(Qt::white));
+  EXPECT_EQ(picture.pixelColor(200, 200), QColor(Qt::white));
 }
 
 }  // namespace

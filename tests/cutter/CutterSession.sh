@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The real cutter on a real X server, driven from outside as a user drives it: the engine is
+# installed by the built installer into a Windows folder of the test's own, the program starts on
+# Xvfb with the dialog, message-box and shell seams set, and xdotool finds its window by process
+# id, checks its size and place, clicks "Add Files ..." (the dialog seam answers with two files
+# made here by sox and ffmpeg), saves a screenshot of the window into the output folder and clicks
+# the close mark; the program must end with status 0.
+#
+#   CutterSession.sh <cutter> <archive deliverable> <output folder>
+#
+# Exits 77 (skipped) only when xvfb-run or xdotool is missing. Later steps of a session (cutting, the
+# About window) go into run_session below, each as one more click and its check.
+set -euo pipefail
+
+readonly kSkipped=77
+readonly kScreen=1280x1024
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Polls a condition (a command) every 0.1 s for at most the given seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 10))
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+# --- inside the X session ------------------------------------------------------------------------
+
+window_shot() { import -window "$window" "$1"; }
+
+# The job list's area of a screenshot, as text, to see whether rows were drawn into it.
+list_pixels() { convert "$1" -crop 560x90+40+125 +repage -depth 8 rgb:- | md5sum; }
+
+process_ended() { ! kill -0 "$cutter_pid" 2>/dev/null; }
+
+run_session() {
+  local cutter=$1 output=$2
+  "$cutter" &
+  cutter_pid=$!
+  # A failed check leaves no program behind on the X server that is about to go.
+  trap 'kill "$cutter_pid" 2>/dev/null || true' EXIT
+
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$cutter_pid" | head -n 1)
+  [ -n "$window" ] || fail "no window of the cutter appeared"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local screen_width=${kScreen%x*} screen_height=${kScreen#*x}
+  [ "$WIDTH" = 640 ] && [ "$HEIGHT" = 480 ] || fail "window is ${WIDTH}x${HEIGHT}, not 640x480"
+  [ "$X" = $(((screen_width - 640) / 2)) ] && [ "$Y" = $(((screen_height - 480) / 2)) ] ||
+    fail "window at $X,$Y is not centred on the ${kScreen} screen"
+
+  local empty="$output/cutter-session-empty.png"
+  wait_for 20 window_shot "$empty" || fail "no screenshot of the window"
+  local empty_list
+  empty_list=$(list_pixels "$empty")
+
+  # "Add Files ..." (8, 72, 97 x 27 pixels): the seam answers with the two fixtures.
+  xdotool mousemove --window "$window" 56 85 click 1
+  local shot="$output/cutter-session.png"
+  # Rows are drawn once the list differs from the empty one and two shots in a row agree.
+  local last_list=$empty_list
+  rows_drawn() {
+    window_shot "$shot" || return 1
+    local list
+    list=$(list_pixels "$shot")
+    [ "$list" != "$empty_list" ] && [ "$list" = "$last_list" ] && return 0
+    last_list=$list
+    return 1
+  }
+  wait_for 30 rows_drawn || fail "no rows appeared in the job list after Add Files"
+  echo "screenshot: $shot"
+  [ ! -s "$WINPORT_MSGBOX_LOG" ] || fail "message boxes: $(cat "$WINPORT_MSGBOX_LOG")"
+
+  # The close mark (624, 8, 9 x 9 pixels) ends the program at once.
+  xdotool mousemove --window "$window" 628 12 click 1
+  wait_for 30 process_ended || {
+    kill "$cutter_pid"
+    fail "the cutter did not end after its close mark was clicked"
+  }
+  local status=0
+  wait "$cutter_pid" || status=$?
+  [ "$status" = 0 ] || fail "the cutter ended with status $status"
+  echo "PASS"
+}
+
+if [ "${1:-}" = --in-session ]; then
+  shift
+  run_session "$@"
+  exit
+fi
+
+# --- outside: the machine, the fixtures, the X server ---------------------------------------------
+
+[ $# = 3 ] || fail "usage: $0 <cutter> <archive deliverable> <output folder>"
+cutter=$1 archive=$2 output=$3
+for tool in xvfb-run xdotool; do
+  command -v "$tool" >/dev/null || {
+    echo "SKIPPED: $tool is not installed"
+    exit $kSkipped
+  }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/W" "$work/program" "$work/input"
+
+cp "$archive" "$work/program/archive"
+windir="$work/W" WINPORT_MSGBOX_LOG="$work/installer-boxes.log" QT_QPA_PLATFORM=offscreen \
+  "$work/program/archive" || fail "the installer ended with status $?"
+
+sox -n -r 44100 -c 2 -b 16 "$work/input/tone.wav" synth 1.5 sine 440
+ffmpeg -v error -f lavfi -i "sine=frequency=660:duration=2.25" -ac 2 -ar 44100 -b:a 128k \
+  "$work/input/tune.mp3"
+printf '%s\t%s\n' "$work/input/tone.wav" "$work/input/tune.mp3" >"$work/answers"
+
+export windir="$work/W"
+export WINPORT_DIALOG_ANSWERS="$work/answers"
+export WINPORT_MSGBOX_LOG="$work/boxes.log"
+export WINPORT_SHELL_LOG="$work/shell.log"
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 ${kScreen}x24" "$0" --in-session "$cutter" "$output"
