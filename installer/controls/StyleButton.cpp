@@ -44,6 +44,8 @@ void StyleButton::registerControlType() {
 StyleButton::StyleButton(QWidget* parent) : HostedControl(parent) {
   // The button draws left to right whatever the direction of the window it sits on.
   setLayoutDirection(Qt::LeftToRight);
+  // Tab, Shift+Tab and a click give the button the focus, as they give it to a push button.
+  setFocusPolicy(Qt::StrongFocus);
   state_.redrawEnabled = true;
 }
 
@@ -317,7 +319,10 @@ void StyleButton::onShow() {
   paintUp();
 }
 
-void StyleButton::onHide() { state_.redrawEnabled = false; }
+void StyleButton::onHide() {
+  state_.redrawEnabled = false;
+  endDoubleClickCapture();
+}
 
 // --- helpers ---
 

@@ -204,6 +204,11 @@ class StyleButton final : public winport::ui::HostedControl {
   void CaptureParentBackground();
   bool designTime() const { return !ambient().userMode; }
   void changeFont(const winport::gdi::FontDescription& font);
+  // Input (StyleButtonInput.cpp): the window under the pointer is the button's own; the press
+  // handling that a double click repeats; the end of a double click's capture.
+  bool IsPointerOver() const;
+  void handleMouseDown(std::int16_t button, std::int16_t shift, float x, float y);
+  void endDoubleClickCapture();
 
   StyleButtonState state_;
   Host host_{*this};
@@ -211,6 +216,8 @@ class StyleButton final : public winport::ui::HostedControl {
   // first show with that look.
   QImage backgroundImage_;
   std::optional<winport::gdi::DeviceContext> backgroundDC_;
+  // The capture a double click took for its release.
+  bool doubleClickCapture_ = false;
 };
 
 }  // namespace installer::controls

@@ -23,11 +23,31 @@ enum class LookState {
 
 using LookDrawing = void (*)(ButtonPainter& painter, LookState state);
 
+// The caption mode most drawings use: the hover colours while the pointer is over a normal
+// button, the pressed mode, or the look's own disabled mode.
+std::uint8_t captionModeFor(const ButtonPainter& painter, LookState state,
+                            std::uint8_t disabledMode);
+
 // The drawing of a ButtonType; nullptr for the types that draw nothing over the face (btBare,
 // values outside 1 to 14, and looks not written yet).
 LookDrawing lookFor(std::int32_t buttonType);
 
 // btGradientRounded: vertical gradient, dark blue frame with corner dots, hover and focus rings.
 void drawGradientRounded(ButtonPainter& painter, LookState state);
+
+// BevelLooks.cpp: bevels and outlines over the plain face.
+void drawRaised(ButtonPainter& painter, LookState state);
+void drawDoubleBevel(ButtonPainter& painter, LookState state);
+void drawLightFrame(ButtonPainter& painter, LookState state);
+// btFlatFramed, btFlatHover and btBevelHover.
+void drawFlatOrHoverBevel(ButtonPainter& painter, LookState state);
+void drawTransparent(ButtonPainter& painter, LookState state);
+void drawOval(ButtonPainter& painter, LookState state);
+
+// PanelLooks.cpp: looks with a face of their own.
+void drawLightRounded(ButtonPainter& painter, LookState state);
+void drawFocusBox(ButtonPainter& painter, LookState state);
+void drawHighlightHover(ButtonPainter& painter, LookState state);
+void drawGradientBar(ButtonPainter& painter, LookState state);
 
 }  // namespace installer::controls
