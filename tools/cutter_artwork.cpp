@@ -59,26 +59,25 @@ void drawEmblem(QPainter& painter, const QRectF& tile) {
   painter.setBrush(face);
   painter.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 
+  // Bars on whole pixels, so that even the smallest icon stays sharp.
   static constexpr double kBarHeights[] = {0.30, 0.55, 0.80, 0.45, 0.95, 0.60, 0.35};
-  const int bars = size >= 32 ? 7 : 4;
-  const qreal inner = size * 0.70;
-  const qreal left = tile.left() + (size - inner) / 2;
-  const qreal pitch = inner / bars;
-  const qreal barWidth = std::max<qreal>(1.0, pitch * 0.55);
-  const qreal middle = tile.center().y();
+  const int bars = size >= 32 ? 7 : 5;
+  const int pitch = static_cast<int>(size * 0.72) / bars;
+  const int barWidth = std::max(1, pitch / 2);
+  const int left = static_cast<int>(tile.left()) + (static_cast<int>(size) - bars * pitch) / 2;
+  const int middle = static_cast<int>(tile.center().y());
   for (int i = 0; i < bars; ++i) {
-    const qreal height = size * 0.62 * kBarHeights[bars == 7 ? i : i * 2];
+    const int height = std::max(2, static_cast<int>(size * 0.62 * kBarHeights[i + (7 - bars) / 2]));
     const bool kept = i >= bars / 4 && i < bars - bars / 4;
     painter.setPen(Qt::NoPen);
     painter.setBrush(kept ? QColor(Qt::white) : QColor(255, 255, 255, 120));
-    const QRectF bar(left + i * pitch + (pitch - barWidth) / 2, middle - height / 2, barWidth,
-                     height);
-    painter.drawRoundedRect(bar, barWidth / 2, barWidth / 2);
+    painter.drawRect(
+        QRect(left + i * pitch + (pitch - barWidth) / 2, middle - height / 2, barWidth, height));
   }
   if (size < 24) return;
   // The cut markers: thin orange lines with a small flag at the top.
   const qreal markerWidth = std::max<qreal>(1.0, size / 24);
-  for (const qreal x : {left + (bars / 4) * pitch, left + (bars - bars / 4) * pitch}) {
+  for (const qreal x : {left + (bars / 4) * pitch - 0.5, left + (bars - bars / 4) * pitch - 0.5}) {
     painter.setPen(QPen(kCutMarker, markerWidth));
     painter.drawLine(QPointF(x, tile.top() + size * 0.16), QPointF(x, tile.bottom() - size * 0.16));
     painter.setPen(Qt::NoPen);
@@ -164,8 +163,7 @@ QImage skin() {
   drawMarkBacking(painter, kCloseMark);
   painter.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
   const QRectF minimise = QRectF(kMinimiseMark).adjusted(1, 1, -1, -1);
-  painter.drawLine(QPointF(minimise.left(), minimise.bottom()),
-                   QPointF(minimise.right(), minimise.bottom()));
+  painter.fillRect(QRectF(minimise.left(), minimise.bottom() - 1, minimise.width(), 2), Qt::white);
   const QRectF close = QRectF(kCloseMark).adjusted(1, 1, -1, -1);
   painter.drawLine(close.topLeft(), close.bottomRight());
   painter.drawLine(close.topRight(), close.bottomLeft());
@@ -180,23 +178,23 @@ QImage handPointer() {
   painter.setRenderHint(QPainter::Antialiasing);
 
   QPainterPath hand;
-  hand.addRoundedRect(QRectF(9.5, 0.5, 6, 17), 3, 3);       // the pointing finger
-  hand.addRoundedRect(QRectF(14.5, 9.5, 5, 10), 2.5, 2.5);  // the folded fingers
-  hand.addRoundedRect(QRectF(18.5, 10.5, 5, 10), 2.5, 2.5);
-  hand.addRoundedRect(QRectF(22.5, 12.5, 4.5, 9), 2.2, 2.2);
-  hand.addRoundedRect(QRectF(9.5, 14.5, 17.5, 14), 5, 5);  // the palm
+  hand.addRoundedRect(QRectF(9.5, 0.5, 6, 17), 3, 3);  // the pointing finger
+  for (const QRectF& finger : {QRectF(15.5, 8.5, 4, 10), QRectF(19.5, 9.5, 4, 10),
+                               QRectF(23.5, 11.5, 4, 9)})  // the folded fingers
+    hand.addRoundedRect(finger, 2, 2);
+  hand.addRoundedRect(QRectF(9.5, 14.5, 18, 14), 5, 5);  // the palm
   QPainterPath thumb;
   thumb.addRoundedRect(QRectF(-2.5, -2.5, 11, 5), 2.5, 2.5);
   hand.addPath(QTransform().translate(8, 19).rotate(50).map(thumb));
   hand.setFillRule(Qt::WindingFill);
-  const QPainterPath outline = hand.simplified();
 
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(Qt::white);
-  painter.drawPath(outline);
-  painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-  for (const qreal x : {19.0, 23.0}) painter.drawLine(QPointF(x, 13), QPointF(x, 18));
-  painter.drawLine(QPointF(15, 14.5), QPointF(15, 18));
+  painter.drawPath(hand.simplified());
+  // The gaps between the folded fingers.
+  for (const QLineF& gap :
+       {QLineF(15.5, 11, 15.5, 16), QLineF(19.5, 11, 19.5, 16), QLineF(23.5, 13, 23.5, 17)})
+    painter.drawLine(gap);
   return image;
 }
 

@@ -41,13 +41,20 @@ TEST(Form1Window, HotspotsLieOverTheSkinsMarksWithTheHandPointer) {
                {&form->Label10, {565, 24, 67, 25}, "Close"},
                {&form->Label11, {488, 24, 67, 25}, "Close"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.hotspot->objectName().toStdString() + c.toolTip);
+    SCOPED_TRACE(std::to_string(c.place.x()) + "," + std::to_string(c.place.y()));
     EXPECT_EQ(c.hotspot->geometry(), c.place);
     EXPECT_EQ(c.hotspot->toolTip(), c.toolTip);
     EXPECT_EQ(c.hotspot->text(), "");
     EXPECT_EQ(c.hotspot->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(c.hotspot->cursor().hotSpot(), QPoint(12, 1));
     EXPECT_EQ(c.hotspot->cursor().pixmap().size(), QSize(32, 32));
+    // The skin draws its white mark or button text there, on the blue title band.
+    const QImage& skin = form->definition().picture.image;
+    int white = 0;
+    for (int y = c.place.top(); y <= c.place.bottom(); ++y)
+      for (int x = c.place.left(); x <= c.place.right(); ++x)
+        white += qRed(skin.pixel(x, y)) > 230 && qGreen(skin.pixel(x, y)) > 230;
+    EXPECT_GE(white, 5);
   }
 }
 
