@@ -79,11 +79,17 @@ void Form1::connectHandlers() {
   connectHandler(&Timer1, &winport::ui::Timer::tick, this, "Timer1 tick",
                  [this] { Timer1_Timer(); });
 
-  connect(&Command1, &xpsuite2005::XPButton::Click, &jobList_, &JobList::Command1_Click);
-  connectHandler(&StyleButton2, &xpsuite2005::XPButton::Click, this, "StyleButton2 click",
-                 [this] { popupMenu(QStringLiteral("kkk")); });
-  connect(&StyleButton3, &xpsuite2005::XPButton::Click, &jobList_, &JobList::StyleButton3_Click);
-  connect(&StyleButton4, &xpsuite2005::XPButton::Click, &jobList_, &JobList::StyleButton4_Click);
+  connectHandler(&Command1, &xpsuite2005::XPButton::Click, this, "Command1 click",
+                 [this] { unlessRunning(&JobList::Command1_Click); });
+  connectHandler(&StyleButton2, &xpsuite2005::XPButton::Click, this, "StyleButton2 click", [this] {
+    if (!jobDriver_.running()) popupMenu(QStringLiteral("kkk"));
+  });
+  connectHandler(&StyleButton3, &xpsuite2005::XPButton::Click, this, "StyleButton3 click",
+                 [this] { unlessRunning(&JobList::StyleButton3_Click); });
+  connectHandler(&StyleButton4, &xpsuite2005::XPButton::Click, this, "StyleButton4 click",
+                 [this] { unlessRunning(&JobList::StyleButton4_Click); });
+  connectHandler(&Command3, &xpsuite2005::XPButton::Click, this, "Command3 click",
+                 [this] { Command3_Click(); });
 
   OutputSettings& settings = settings_;
   for (int index = 0; index < static_cast<int>(settings.OptConvertTo.size()); ++index)
@@ -128,7 +134,11 @@ void Form1::Form_Load() {
   runStep([&] { s2.Refresh(); });
 }
 
-void Form1::Label1_Click() { winport::kernel::endProcess(0); }
+void Form1::Label1_Click() {
+  // A job serving the event loop holds an unfinished output: drop it rather than leave it.
+  jobDriver_.abandon();
+  winport::kernel::endProcess(0);
+}
 
 void Form1::Label4_Click() { minimise(); }
 
@@ -149,6 +159,12 @@ void Form1::Timer1_Timer() {
 
 void Form1::onMouseDown(const winport::ui::MouseInput& /*input*/) { beginSystemMove(); }
 
-void Form1::onMenuItem(const QString& itemName) { jobList_.runFolderMenuItem(itemName); }
+void Form1::onMenuItem(const QString& itemName) {
+  if (!jobDriver_.running()) jobList_.runFolderMenuItem(itemName);
+}
+
+void Form1::unlessRunning(void (JobList::*command)()) {
+  if (!jobDriver_.running()) (jobList_.*command)();
+}
 
 }  // namespace cutter

@@ -9,6 +9,8 @@
 #include <cstdint>
 
 #include "cutter/EngineObjects.h"
+#include "cutter/JobDriver.h"
+#include "cutter/JobHost.h"
 #include "cutter/JobList.h"
 #include "cutter/OutputSettings.h"
 #include "cutter/controls/SkinScrollBar.h"
@@ -19,7 +21,7 @@
 
 namespace cutter {
 
-class Form1 : public winport::ui::Window {
+class Form1 : public winport::ui::Window, private RunHost {
  public:
   // Loads the window and its controls (not shown, start-up not run yet). Registers the control
   // types the definition names and the window's resources first.
@@ -38,9 +40,14 @@ class Form1 : public winport::ui::Window {
   // "Browse...": the folder picker chooses the output folder.
   void StyleButton5_Click();
 
+  // "Cut": the run of every row (JobDriver.h). While it runs, "Cut", "Add Files ...",
+  // "Add Folder ...", "Delete" and "Delete All" do nothing.
+  void Command3_Click() { jobDriver_.Command3_Click(); }
+
   EngineObjects& engineObjects() { return engine_; }
   OutputSettings& settings() { return settings_; }
   JobList& jobList() { return jobList_; }
+  JobDriver& jobDriver() { return jobDriver_; }
 
   // The slider palette's base colour (an RGB colour, 0x00BBGGRR).
   winport::gdi::Colour SliderBaseColor = 0;
@@ -72,10 +79,35 @@ class Form1 : public winport::ui::Window {
 
  private:
   void connectHandlers();
+  // Runs a job-list command unless a run is active: its jobs share the engine objects and
+  // address the rows by position.
+  void unlessRunning(void (JobList::*command)());
+
+  // --- what a run reads from and shows on the window (Form1RunHost.cpp) ---
+  OutputFormat Format() override;
+  std::optional<std::int32_t> FrequencyHz() override;
+  std::int32_t Channels() override;
+  std::int32_t BitsPerSample() override;
+  std::optional<std::int32_t> BitRateKbps() override;
+  bool Vbr() override;
+  std::int32_t WmaProfile() override;
+  QString OutputFolder() override;
+  bool WriteTags() override;
+  QString Title() override;
+  QString Artist() override;
+  QString Album() override;
+  QString Comments() override;
+  void showBusy(const QString& statusText) override;
+  void showIdle() override;
+  void showStandardMessage(const QString& text) override;
+  void serveEventLoop() override;
+  int RowCount() override;
+  std::optional<RunRow> Row(int position) override;
 
   EngineObjects engine_;
   OutputSettings settings_;
   JobList jobList_;
+  JobDriver jobDriver_{engine_, *this};
 };
 
 }  // namespace cutter

@@ -5,9 +5,12 @@
 #include <exception>
 
 #include "cutter/Form1.h"
+#include "vendor/msgbox/MessageBoxObject.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The run's messages come from the message-box object, which the program serves itself.
+  const winport::com::LocalClassRegistration messageBoxClass = msgbox::registerMessageBoxObject();
   try {
     cutter::Form1 form;
     form.Form_Load();
