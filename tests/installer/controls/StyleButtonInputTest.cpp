@@ -221,7 +221,7 @@ TEST_F(StyleButtonInputTest, CheckBoxBehaviourTogglesAndStaysDownBetweenClicks) 
   EXPECT_EQ(button->state().paintedState, paintstate::Up);
 }
 
-TEST_F(StyleButtonInputTest, DisabledButtonIgnoresItsAccessKey) {
+TEST_F(StyleButtonInputTest, AccessKeyClicksWithoutThePressedLookUnlessDisabled) {
   button->setCaption(QStringLiteral("&Go"));
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

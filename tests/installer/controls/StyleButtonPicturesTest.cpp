@@ -75,6 +75,18 @@ TEST_F(StyleButtonPicturesTest, DisabledPictureIsEmbossedFromItsDarkPixels) {
   EXPECT_EQ(at(p, 4, 2), rgb(255, 255, 255));  // the highlight copy's last pixel, right and down
 }
 
+TEST_F(StyleButtonPicturesTest, RaisedEffectPutsADarkerCopyBelowRightAndALighterOneAboveLeft) {
+  button->setPictureNormal(framedPicture(6, 4, kRed));
+  button->setSpecialEffect(specialeffect::fxRaised);
+  const QPoint p = inside();
+  EXPECT_EQ(at(p), kRed);
+  EXPECT_EQ(at(p, 4, 2), rgb(152, 152, 152));    // the face 40 darker
+  EXPECT_EQ(at(p, -1, -1), rgb(232, 232, 232));  // the face 40 lighter
+  button->setSpecialEffect(specialeffect::fxSunken);
+  EXPECT_EQ(at(p, 4, 2), rgb(232, 232, 232));
+  EXPECT_EQ(at(p, -1, -1), rgb(152, 152, 152));
+}
+
 TEST_F(StyleButtonPicturesTest, HoveredHighlightLookLiftsThePictureOverItsShadow) {
   button->setButtonType(buttontype::btHighlightHover);
   button->setPictureNormal(framedPicture(6, 4, kRed));
