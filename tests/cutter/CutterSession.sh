@@ -3,13 +3,14 @@
 # installed by the built installer into a Windows folder of the test's own, the program starts on
 # Xvfb with the dialog, message-box and shell seams set, and xdotool finds its window by process
 # id, checks its size and place, clicks "Add Files ..." (the dialog seam answers with two files
-# made here by sox and ffmpeg), saves a screenshot of the window into the output folder and clicks
-# the close mark; the program must end with status 0.
+# made here by sox and ffmpeg), saves a screenshot of the window into the output folder, opens the
+# About window from its hotspot and closes it with "Close" (the program goes on), and clicks the
+# close mark; the program must end with status 0.
 #
 #   CutterSession.sh <cutter> <archive deliverable> <output folder>
 #
-# Exits 77 (skipped) only when xvfb-run or xdotool is missing. Later steps of a session (cutting, the
-# About window) go into run_session below, each as one more click and its check.
+# Exits 77 (skipped) only when xvfb-run or xdotool is missing. Later steps of a session (cutting)
+# go into run_session below, each as one more click and its check.
 set -euo pipefail
 
 readonly kSkipped=77
@@ -40,6 +41,32 @@ window_shot() { import -window "$window" "$1"; }
 list_pixels() { convert "$1" -crop 560x90+40+125 +repage -depth 8 rgb:- | md5sum; }
 
 process_ended() { ! kill -0 "$cutter_pid" 2>/dev/null; }
+
+about_windows() { xdotool search --all --onlyvisible --pid "$cutter_pid" --name '^About$'; }
+about_closed() { ! about_windows >/dev/null; }
+
+# The About hotspot (565, 24, 67 x 25 pixels) opens the About window, 489 x 201 and centred, beside
+# the main window; its "Close" button (392, 160, 81 x 30 pixels) closes it and the program goes on.
+about_session() {
+  local output=$1
+  xdotool mousemove --window "$window" 598 36 click 1
+  local about
+  about=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$cutter_pid" \
+    --name '^About$' | head -n 1)
+  [ -n "$about" ] || fail "no About window appeared after the About hotspot was clicked"
+  eval "$(xdotool getwindowgeometry --shell "$about")"
+  local screen_width=${kScreen%x*} screen_height=${kScreen#*x}
+  [ "$WIDTH" = 489 ] && [ "$HEIGHT" = 201 ] || fail "About window is ${WIDTH}x${HEIGHT}"
+  [ "$X" = $(((screen_width - 489) / 2)) ] && [ "$Y" = $(((screen_height - 201) / 2)) ] ||
+    fail "About window at $X,$Y is not centred on the ${kScreen} screen"
+  wait_for 20 import -window "$about" "$output/cutter-session-about.png" ||
+    fail "no screenshot of the About window"
+
+  xdotool mousemove --window "$about" 432 175 click 1
+  wait_for 30 about_closed || fail "the About window stayed open after Close was clicked"
+  kill -0 "$cutter_pid" 2>/dev/null || fail "the cutter ended when the About window closed"
+  echo "About window: $output/cutter-session-about.png"
+}
 
 run_session() {
   local cutter=$1 output=$2
@@ -77,6 +104,8 @@ run_session() {
   wait_for 30 rows_drawn || fail "no rows appeared in the job list after Add Files"
   echo "screenshot: $shot"
   [ ! -s "$WINPORT_MSGBOX_LOG" ] || fail "message boxes: $(cat "$WINPORT_MSGBOX_LOG")"
+
+  about_session "$output"
 
   # The close mark (624, 8, 9 x 9 pixels) ends the program at once.
   xdotool mousemove --window "$window" 628 12 click 1
