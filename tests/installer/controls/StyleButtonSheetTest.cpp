@@ -44,7 +44,7 @@ class Sheet {
     palette.setColor(QPalette::Window, QColor(236, 233, 216));
     window_.setPalette(palette);
     window_.setAutoFillBackground(true);
-    window_.resize(kLabelWidth + 5 * kCellWidth + 10, 20 + 16 * kCellHeight);
+    window_.resize(kLabelWidth + 5 * kCellWidth + 10, 20 + 17 * kCellHeight);
     for (std::size_t column = 0; column < std::size(kLookNames); ++column)
       label(kLookNames[column], kLabelWidth + static_cast<int>(column) * kCellWidth + 4, 2);
   }
@@ -112,10 +112,11 @@ TEST(StyleButtonSheet, EveryLookInEveryStateForReview) {
     }
   }
   // Pictures: beside, right, above, below and behind the caption, with a raised effect.
-  sheet.label(QStringLiteral("pict"), 4, 20 + 14 * kCellHeight + 10);
+  sheet.label(QStringLiteral("Pictures left, right, above, below and behind the caption, raised:"),
+              kLabelWidth, 20 + 14 * kCellHeight + 14);
   for (std::int32_t position = pictureposition::ppLeft; position <= pictureposition::ppBehind;
        ++position) {
-    StyleButton* button = sheet.add(14, position, buttontype::btFlatFramed, QStringLiteral("Pic"));
+    StyleButton* button = sheet.add(15, position, buttontype::btFlatFramed, QStringLiteral("Pic"));
     button->place(QRect(button->pos(), QSize(kButtonWidth, position >= 2 ? 32 : kButtonHeight)));
     button->setPictureNormal(discPicture());
     button->setPicturePosition(position);
