@@ -12,7 +12,6 @@
 
 #include "cutter/EngineObjects.h"
 #include "cutter/OutputFormat.h"
-#include "cutter/OutputFormat.h"
 #include "cutter/controls/GradientFrame.h"
 #include "vendor/xpsuite2005/XPCheckBox.h"
 #include "winport/ui/StandardControls.h"
