@@ -4,7 +4,9 @@
 # Xvfb with the dialog, message-box and shell seams set, and xdotool finds its window by process
 # id, checks its size and place, clicks "Add Files ..." (the dialog seam answers with two files
 # made here by sox and ffmpeg), saves a screenshot of the window into the output folder, opens the
-# About window from its hotspot and closes it with "Close" (the program goes on), and clicks the
+# About window from its hotspot and closes it with "Close" (the program goes on), chooses WAV,
+# clicks "Browse..." (the folder picker's seam answers with a folder of the test's own) and "Cut",
+# waits for the run's last message, checks the cut files' formats and frame counts, and clicks the
 # close mark; the program must end with status 0.
 #
 #   CutterSession.sh <cutter> <archive deliverable> <output folder>
@@ -68,8 +70,36 @@ about_session() {
   echo "About window: $output/cutter-session-about.png"
 }
 
+run_completed() { grep -q "Conversion is completed" "$WINPORT_MSGBOX_LOG" 2>/dev/null; }
+
+# A cut file holds the input's frames at the output's own rate (the input is 44.1 kHz).
+check_cut() {
+  local file=$1 input_frames=$2
+  [ -f "$file" ] || fail "no output $file"
+  local rate frames
+  rate=$(ffprobe -v error -select_streams a:0 -show_entries stream=sample_rate -of csv=p=0 "$file")
+  frames=$(ffprobe -v error -select_streams a:0 -show_entries stream=duration_ts -of csv=p=0 "$file")
+  local expected=$(((input_frames * rate + 22050) / 44100))
+  [ "$frames" = "$expected" ] || fail "$file holds $frames frames at $rate Hz, not $expected"
+}
+
+# "WAV" (16, 249, 49 x 15 pixels), "Browse..." (536, 360, 97 x 27) and "Cut" (32, 448, 129 x 25):
+# the run cuts both rows into the folder the seam chose, and its one message is the last.
+cut_session() {
+  local output=$1 cut_folder=$2
+  xdotool mousemove --window "$window" 30 256 click 1
+  xdotool mousemove --window "$window" 584 373 click 1
+  xdotool mousemove --window "$window" 96 460 click 1
+  wait_for 60 run_completed || fail "the run did not end: $(cat "$WINPORT_MSGBOX_LOG" 2>/dev/null)"
+  [ "$(cat "$WINPORT_MSGBOX_LOG")" = $' \tConversion is completed\t0' ] ||
+    fail "message boxes: $(cat "$WINPORT_MSGBOX_LOG")"
+  check_cut "$cut_folder/tone.wav" 66150
+  check_cut "$cut_folder/tune.wav" 99225
+  window_shot "$output/cutter-session-cut.png" && echo "screenshot: $output/cutter-session-cut.png"
+}
+
 run_session() {
-  local cutter=$1 output=$2
+  local cutter=$1 output=$2 cut_folder=$3
   "$cutter" &
   cutter_pid=$!
   # A failed check leaves no program behind on the X server that is about to go.
@@ -106,6 +136,7 @@ run_session() {
   [ ! -s "$WINPORT_MSGBOX_LOG" ] || fail "message boxes: $(cat "$WINPORT_MSGBOX_LOG")"
 
   about_session "$output"
+  cut_session "$output" "$cut_folder"
 
   # The close mark (624, 8, 9 x 9 pixels) ends the program at once.
   xdotool mousemove --window "$window" 628 12 click 1
@@ -147,11 +178,11 @@ windir="$work/W" WINPORT_MSGBOX_LOG="$work/installer-boxes.log" QT_QPA_PLATFORM=
 sox -n -r 44100 -c 2 -b 16 "$work/input/tone.wav" synth 1.5 sine 440
 ffmpeg -v error -f lavfi -i "sine=frequency=660:duration=2.25" -ac 2 -ar 44100 -b:a 128k \
   "$work/input/tune.mp3"
-printf '%s\t%s\n' "$work/input/tone.wav" "$work/input/tune.mp3" >"$work/answers"
+printf '%s\t%s\n%s\n' "$work/input/tone.wav" "$work/input/tune.mp3" "$work/cut" >"$work/answers"
 
 export windir="$work/W"
 export WINPORT_DIALOG_ANSWERS="$work/answers"
 export WINPORT_MSGBOX_LOG="$work/boxes.log"
 export WINPORT_SHELL_LOG="$work/shell.log"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 ${kScreen}x24" "$0" --in-session "$cutter" "$output"
+xvfb-run -a -s "-screen 0 ${kScreen}x24" "$0" --in-session "$cutter" "$output" "$work/cut"
