@@ -42,6 +42,17 @@ window_shot() { import -window "$window" "$1"; }
 # The job list's area of a screenshot, as text, to see whether rows were drawn into it.
 list_pixels() { convert "$1" -crop 560x90+40+125 +repage -depth 8 rgb:- | md5sum; }
 
+# Fails unless the window has the given size and lies centred on the screen.
+check_centred() {
+  local id=$1 width=$2 height=$3 what=$4
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local screen_width=${kScreen%x*} screen_height=${kScreen#*x}
+  [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] ||
+    fail "$what is ${WIDTH}x${HEIGHT}, not ${width}x${height}"
+  [ "$X" = $(((screen_width - width) / 2)) ] && [ "$Y" = $(((screen_height - height) / 2)) ] ||
+    fail "$what at $X,$Y is not centred on the ${kScreen} screen"
+}
+
 process_ended() { ! kill -0 "$cutter_pid" 2>/dev/null; }
 
 about_windows() { xdotool search --all --onlyvisible --pid "$cutter_pid" --name '^About$'; }
@@ -56,11 +67,7 @@ about_session() {
   about=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$cutter_pid" \
     --name '^About$' | head -n 1)
   [ -n "$about" ] || fail "no About window appeared after the About hotspot was clicked"
-  eval "$(xdotool getwindowgeometry --shell "$about")"
-  local screen_width=${kScreen%x*} screen_height=${kScreen#*x}
-  [ "$WIDTH" = 489 ] && [ "$HEIGHT" = 201 ] || fail "About window is ${WIDTH}x${HEIGHT}"
-  [ "$X" = $(((screen_width - 489) / 2)) ] && [ "$Y" = $(((screen_height - 201) / 2)) ] ||
-    fail "About window at $X,$Y is not centred on the ${kScreen} screen"
+  check_centred "$about" 489 201 "the About window"
   wait_for 20 import -window "$about" "$output/cutter-session-about.png" ||
     fail "no screenshot of the About window"
 
@@ -107,11 +114,7 @@ run_session() {
 
   window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$cutter_pid" | head -n 1)
   [ -n "$window" ] || fail "no window of the cutter appeared"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  local screen_width=${kScreen%x*} screen_height=${kScreen#*x}
-  [ "$WIDTH" = 640 ] && [ "$HEIGHT" = 480 ] || fail "window is ${WIDTH}x${HEIGHT}, not 640x480"
-  [ "$X" = $(((screen_width - 640) / 2)) ] && [ "$Y" = $(((screen_height - 480) / 2)) ] ||
-    fail "window at $X,$Y is not centred on the ${kScreen} screen"
+  check_centred "$window" 640 480 "the main window"
 
   local empty="$output/cutter-session-empty.png"
   wait_for 20 window_shot "$empty" || fail "no screenshot of the window"
