@@ -98,10 +98,11 @@ TEST_F(StyleButtonPicturesTest, HoveredHighlightLookLiftsThePictureOverItsShadow
 }
 
 TEST_F(StyleButtonPicturesTest, SmallHoverPictureIsDrawnOnlyAsFarAsItReaches) {
-  button->setPictureNormal(framedPicture(8, 8, kRed));
   button->setPictureOver(framedPicture(4, 4, rgb(0, 0, 255)));
-  const QPoint p = inside();
   move({2, 2});
+  EXPECT_EQ(pixel(14, 9), kFace);  // a hover picture alone is never drawn
+  button->setPictureNormal(framedPicture(8, 8, kRed));
+  const QPoint p = inside();
   EXPECT_EQ(at(p), rgb(0, 0, 255));
   EXPECT_EQ(at(p, 1, 1), rgb(0, 0, 255));
   EXPECT_EQ(at(p, 2, 2), kFace);  // beyond the hover picture: the face, not stray memory
