@@ -185,6 +185,12 @@ const char* extensionOf(OutputFormat format) {
   return "";
 }
 
+// The text before its last "."; a name without "." is kept whole.
+QString RemoveExtension(const QString& name) {
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return dot < 0 ? name : name.left(dot);
+}
+
 bool sameFile(const QString& a, const QString& b) {
   std::error_code ignored;
   return std::filesystem::equivalent(winport::ui::filePath(a), winport::ui::filePath(b), ignored);
@@ -294,9 +300,8 @@ JobReader readerFor(const QString& path) {
 }
 
 QString outputPathFor(const QString& folder, const QString& inputPath, OutputFormat format) {
-  const QString name = FileNameFromPath(inputPath);
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  return folder + (dot < 0 ? name : name.left(dot)) + QLatin1String(extensionOf(format));
+  // The extension is taken off the file name, not the path: a "." in a folder's name is none.
+  return folder + RemoveExtension(FileNameFromPath(inputPath)) + QLatin1String(extensionOf(format));
 }
 
 JobEnd runCutJob(EngineObjects& engine, JobHost& host, const QString& path, std::int32_t startMs,
