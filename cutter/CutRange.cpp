@@ -1,7 +1,7 @@
 #include "cutter/CutRange.h"
 
+#include "cutter/Forms.h"
 #include "cutter/TextFormats.h"
-#include "winport/ui/Guarded.h"
 #include "winport/ui/HostedControl.h"
 #include "winport/ui/MessageBox.h"
 
@@ -36,19 +36,15 @@ std::optional<std::int32_t> millisecondsFrom(const QString& text) {
 CutRange::CutRange(winport::ui::ReportList& ListView1, SkinScrollBar& s1, SkinScrollBar& s2,
                    winport::ui::Label& l1, winport::ui::Label& l2)
     : ListView1_(ListView1), s1_(s1), s2_(s2), l1_(l1), l2_(l2) {
-  // Nothing a handler throws goes on into Qt.
-  connect(&ListView1_, &QAbstractItemView::clicked, this,
-          [this] { winport::ui::guarded("ListView1_Click", [this] { ListView1_Click(); }); });
-  connect(&s1_, &SkinScrollBar::Change, this,
-          [this] { winport::ui::guarded("s1_Change", [this] { s1_Change(); }); });
-  connect(&s2_, &SkinScrollBar::Change, this,
-          [this] { winport::ui::guarded("s2_Change", [this] { s2_Change(); }); });
-  const auto forgetRemoved = [this] {
-    winport::ui::guarded("row removal", [this] { forgetRemovedRow(); });
-  };
+  connectHandler(&ListView1_, &QAbstractItemView::clicked, this, "ListView1 click",
+                 [this] { ListView1_Click(); });
+  connectHandler(&s1_, &SkinScrollBar::Change, this, "s1 change", [this] { s1_Change(); });
+  connectHandler(&s2_, &SkinScrollBar::Change, this, "s2 change", [this] { s2_Change(); });
   QAbstractItemModel* rows = ListView1_.model();
-  connect(rows, &QAbstractItemModel::rowsRemoved, this, forgetRemoved);
-  connect(rows, &QAbstractItemModel::modelReset, this, forgetRemoved);
+  connectHandler(rows, &QAbstractItemModel::rowsRemoved, this, "row removal",
+                 [this] { forgetRemovedRow(); });
+  connectHandler(rows, &QAbstractItemModel::modelReset, this, "row removal",
+                 [this] { forgetRemovedRow(); });
 }
 
 std::int32_t CutRange::SelectedRow() const { return boundRow_.isValid() ? boundRow_.row() + 1 : 0; }

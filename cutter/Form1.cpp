@@ -6,6 +6,7 @@
 #include "cutter/BrowseForFolder.h"
 #include "cutter/Forms.h"
 #include "cutter/HelpFile.h"
+#include "cutter/SliderLook.h"
 #include "cutter/Steps.h"
 #include "cutter/how.h"
 #include "winport/kernel/Worker.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr winport::gdi::OleColour kStatusBlue = 0xFF0000;
 constexpr winport::gdi::OleColour kStatusRed = 0x0000FF;
-constexpr winport::gdi::Colour kSliderBaseColor = 0xF1D3C0;
 constexpr int kWmaProfileCount = 47;
 
 // The writer's name of its chosen output format.
@@ -105,6 +105,20 @@ void Form1::connectHandlers() {
                  [&settings] { settings.CheckBoxSetAudioInformation_Click(); });
   connectHandler(&StyleButton5, &xpsuite2005::XPButton::Click, this, "StyleButton5 click",
                  [this] { StyleButton5_Click(); });
+
+  // The list's own click and the sliders' Change are connected by the cut range.
+  connectHandler(&jobList_, &JobList::firstRowSelected, this, "ListView1 click",
+                 [this] { ListView1_Click(); });
+  // The OnPaint handlers of s1 and s2: the part in the palette of SliderBaseColor. The slider
+  // paints inside its own guard.
+  for (controls::SkinScrollBar* slider : {&s1, &s2})
+    connect(slider, &controls::SkinScrollBar::OnPaint, this,
+            [this, slider](winport::gdi::DeviceContext& lhDC, std::int32_t x1, std::int32_t y1,
+                           std::int32_t x2, std::int32_t y2, controls::ScrollbarPart ePart,
+                           controls::ScrollbarState eState) {
+              SliderLook(SliderBaseColor)
+                  .DrawPart(lhDC, x1, y1, x2, y2, ePart, eState, slider->isEnabled());
+            });
 }
 
 void Form1::Form_Load() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "cutter/CutRange.h"
 #include "cutter/EngineObjects.h"
 #include "cutter/JobDriver.h"
 #include "cutter/JobHost.h"
@@ -39,6 +40,9 @@ class Form1 : public winport::ui::Window, private RunHost {
   void Timer1_Timer();   // the status line blinks between blue and red
   // "Browse...": the folder picker chooses the output folder.
   void StyleButton5_Click();
+  // The click of the job list (also after "Add Files ..." selected row 1): loads the selected row
+  // into the time sliders.
+  void ListView1_Click() { cutRange_.ListView1_Click(); }
 
   // "Cut": the run of every row (JobDriver.h). While it runs, "Cut", "Add Files ...",
   // "Add Folder ...", "Delete" and "Delete All" do nothing.
@@ -48,8 +52,9 @@ class Form1 : public winport::ui::Window, private RunHost {
   OutputSettings& settings() { return settings_; }
   JobList& jobList() { return jobList_; }
   JobDriver& jobDriver() { return jobDriver_; }
+  CutRange& cutRange() { return cutRange_; }
 
-  // The slider palette's base colour (an RGB colour, 0x00BBGGRR).
+  // The slider palette's base colour (an RGB colour, 0x00BBGGRR; SliderLook.h).
   winport::gdi::Colour SliderBaseColor = 0;
 
   // --- controls the other parts of the window work with ---
@@ -108,6 +113,7 @@ class Form1 : public winport::ui::Window, private RunHost {
   OutputSettings settings_;
   JobList jobList_;
   JobDriver jobDriver_{engine_, *this};
+  CutRange cutRange_{ListView1, s1, s2, l1, l2};
 };
 
 }  // namespace cutter
