@@ -3,6 +3,7 @@
 #include "winport/gdi/Font.h"
 #include "winport/ui/ControlRegistry.h"
 #include "winport/ui/Guarded.h"
+#include "winport/ui/NativeTitle.h"
 #include "winport/ui/Pointer.h"
 #include "winport/ui/StandardControls.h"
 #include "winport/ui/Twips.h"
@@ -264,6 +265,7 @@ void Window::paintEvent(QPaintEvent* event) {
 
 void Window::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (windowTitle().isEmpty()) clearNativeTitle(*this);
   if (shownBefore_ || event->spontaneous()) return;
   shownBefore_ = true;
   if (!definition_.centre) return;
