@@ -5,14 +5,20 @@
 #include <string>
 
 #include "installer/ExtractionLoop.h"
+#include "installer/InstallerForms.h"
+#include "installer/frmAbout.h"
 #include "installer/frmProgress.h"
 #include "installer/mdlRegUnreg.h"
 #include "winport/kernel/Resources.h"
 #include "winport/kernel/Worker.h"
+#include "winport/machine/AnsiCodePage.h"
 #include "winport/machine/FileHelpers.h"
 #include "winport/machine/Program.h"
 #include "winport/machine/WindowsFolder.h"
+#include "winport/ui/FileDialogs.h"
+#include "winport/ui/Guarded.h"
 #include "winport/ui/MessageBox.h"
+#include "winport/ui/PathText.h"
 
 namespace installer {
 
@@ -35,7 +41,27 @@ void writeMarkerFile() {
                                         std::as_bytes(std::span(line)));
 }
 
+// Calls the handler when the button raises Click; no failure leaves the slot.
+template <class Handler>
+void onClick(controls::StyleButton& button, QObject* receiver, const char* where, Handler handler) {
+  QObject::connect(&button, &controls::StyleButton::Click, receiver,
+                   [where, handler] { winport::ui::guarded(where, handler); });
+}
+
 }  // namespace
+
+frmMain::frmMain()
+    : Window(loadInstallerForm(QStringLiteral("frmMain"))),
+      cmdExtract(requireControl<controls::StyleButton>(QStringLiteral("cmdExtract"))),
+      cmdCancel(requireControl<controls::StyleButton>(QStringLiteral("cmdCancel"))),
+      cmdAbout(requireControl<controls::StyleButton>(QStringLiteral("cmdAbout"))),
+      cmdBrowse(requireControl<controls::StyleButton>(QStringLiteral("cmdBrowse"))) {
+  setWindowIcon(installerIcon());
+  onClick(cmdExtract, this, "frmMain.cmdExtract_Click", [this] { cmdExtract_Click(); });
+  onClick(cmdCancel, this, "frmMain.cmdCancel_Click", [] { CloseAndExit(); });
+  onClick(cmdAbout, this, "frmMain.cmdAbout_Click", [this] { cmdAbout_Click(); });
+  onClick(cmdBrowse, this, "frmMain.cmdBrowse_Click", [this] { cmdBrowse_Click(); });
+}
 
 fs::path frmMain::GetSystemPath() { return winport::machine::systemFolder(); }
 
@@ -85,5 +111,18 @@ void frmMain::cmdExtract_Click() {
 }
 
 void frmMain::CloseAndExit() { winport::kernel::endProcess(0); }
+
+void frmMain::cmdAbout_Click() {
+  frmAbout about;
+  about.lblVersionText.setCaption(
+      QString::fromStdString(winport::machine::ansiToUtf8(ArchiveTitle)));
+  about.showModal();
+}
+
+void frmMain::cmdBrowse_Click() {
+  const QString folder = winport::ui::browseForFolder(
+      QString::fromUtf8("قم بتحديد المجلد الذي تريد حفظ الملفات فيه"), this);
+  if (!folder.isEmpty()) txtExtract = winport::ui::filePath(folder);
+}
 
 }  // namespace installer

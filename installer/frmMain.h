@@ -1,6 +1,8 @@
 #pragma once
 // The installer's main window. It is never shown: its load handler runs the whole installation and
-// ends the program, so its hidden controls are kept here as plain fields with the same meaning.
+// ends the program. Its four buttons are loaded from the window's definition (only cmdExtract is
+// visible, and its click is called directly by the load); the other hidden controls are kept here
+// as plain fields with the same meaning.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,20 +12,30 @@
 
 #include "installer/ListBox.h"
 #include "installer/archive/ArchiveStream.h"
+#include "installer/controls/StyleButton.h"
+#include "winport/ui/Window.h"
 
 namespace installer {
 
 // The title of every message box the installer shows without a title of its own.
 inline constexpr const char* kProgramTitle = "Brenlow Kitfold";
 
-class frmMain {
+class frmMain : public winport::ui::Window {
  public:
+  // Loads the window and its buttons (not shown).
+  frmMain();
+
   // Places the compression library, reads the appended archive's directory, extracts, registers,
   // writes the marker file and ends the program; it never returns.
   [[noreturn]] void Form_Load();
 
   // The system folder, asked for afresh wherever it is needed.
   static std::filesystem::path GetSystemPath();
+
+  controls::StyleButton& cmdExtract;
+  controls::StyleButton& cmdCancel;  // hidden
+  controls::StyleButton& cmdAbout;   // hidden
+  controls::StyleButton& cmdBrowse;  // hidden
 
  private:
   // Writes W/System/zcodec.dll from the program's resource "CUSTOM" 2 unless a file (of any size)
@@ -36,6 +48,10 @@ class frmMain {
   // The extraction run, then registration, the marker file, the final report and the end.
   [[noreturn]] void cmdExtract_Click();
   [[noreturn]] static void CloseAndExit();
+  // The About window, modal, showing the archive's title.
+  void cmdAbout_Click();
+  // The folder picker; a chosen folder becomes the destination.
+  void cmdBrowse_Click();
 
   std::filesystem::path AppFolder;
   std::optional<ArchiveStream> ArchiveFile;

@@ -1,21 +1,20 @@
 #include "installer/frmProgress.h"
 
+#include "installer/InstallerForms.h"
+
 #include <cmath>
 
 #include "winport/gdi/DeviceContext.h"
 #include "winport/ui/Shell.h"
 
-// The window definitions are compiled into this static library; a resource file that nothing
-// references would be dropped by the linker, so it is registered by name before first use.
-static void registerInstallerForms() { Q_INIT_RESOURCE(installer_forms); }
-
 namespace installer {
 
 frmProgress::frmProgress()
-    : Window((registerInstallerForms(),
-              winport::ui::loadWindowDefinition(QStringLiteral(":/installer/frmProgress.json")))),
+    : Window(loadInstallerForm(QStringLiteral("frmProgress"))),
       lblOperation(requireControl<winport::ui::Label>(QStringLiteral("lblOperation"))),
-      picBack(requireControl<winport::ui::PictureBox>(QStringLiteral("picBack"))) {}
+      picBack(requireControl<winport::ui::PictureBox>(QStringLiteral("picBack"))) {
+  setWindowIcon(installerIcon());
+}
 
 void frmProgress::Calculate(std::int64_t TotalProg, std::int64_t NewProg) {
   if (NewProg > TotalProg || NewProg == 0 || TotalProg <= 0) return;
