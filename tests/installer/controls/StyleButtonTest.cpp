@@ -174,5 +174,26 @@ TEST(StyleButtonLifeCycle, ShownInstallerButtonPaintsTheGradientLookInItsShape) 
   EXPECT_EQ(b.at(48, 0), rgb(156, 156, 135));
 }
 
+// The transparent look draws what the parent shows under the button, taken from the parent
+// itself when the button is shown: the button's own earlier picture never shows through.
+TEST(StyleButtonLifeCycle, TransparentLookShowsTheParentUnderIt) {
+  winport::gdi::resetSystemColoursForTest();
+  QWidget parent;
+  parent.resize(200, 100);
+  QPalette palette = parent.palette();
+  palette.setColor(QPalette::Window, QColor(10, 200, 30));
+  parent.setPalette(palette);
+  parent.setAutoFillBackground(true);
+  auto* button = new StyleButton(&parent);
+  PropertyBag bag;
+  bag.write(QStringLiteral("BTYPE"), std::int32_t{buttontype::btTransparent});
+  button->readProperties(bag);
+  button->place(QRect(20, 30, 97, 25));
+  button->surface().fill(Qt::magenta);
+  parent.show();
+  EXPECT_EQ(winport::gdi::fromQColor(QColor(button->surface().pixel(3, 3))), rgb(10, 200, 30));
+  EXPECT_EQ(winport::gdi::fromQColor(QColor(button->surface().pixel(93, 21))), rgb(10, 200, 30));
+}
+
 }  // namespace
 }  // namespace installer::controls
