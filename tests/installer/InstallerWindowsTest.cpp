@@ -70,6 +70,10 @@ TEST(InstallerWindows, AboutWindowShowsTheTitleAndClosesByItsButton) {
   about.lblVersionText.setCaption(QString::fromUtf8("مكتبات المحرك 2.1"));
   about.showModeless();
   ASSERT_TRUE(about.isVisible());
+  // Shown as a user sees it: the window active, its one button holding the focus.
+  about.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+  EXPECT_TRUE(about.cmdOK.hasFocus());
   EXPECT_EQ(about.size(), QSize(412, 212));
   EXPECT_TRUE(about.windowTitle().isEmpty());
   EXPECT_FALSE(about.windowIcon().isNull());
