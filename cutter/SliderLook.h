@@ -43,9 +43,6 @@ class SliderLook {
   explicit SliderLook(winport::gdi::Colour baseColor = kSliderBaseColor)
       : SliderBaseColor_(baseColor) {}
 
-  winport::gdi::Colour SliderBaseColor() const { return SliderBaseColor_; }
-  void setSliderBaseColor(winport::gdi::Colour colour) { SliderBaseColor_ = colour; }
-
   // One OnPaint request of a slider whose Enabled is `enabled`: the part ePart in the state eState
   // into lhDC over (x1, y1)-(x2, y2), right and bottom excluded. A part code outside the known
   // ones draws nothing; a state other than pressed or hot draws as normal. The arrow buttons

@@ -109,6 +109,21 @@ TEST_F(CutRangeTest, ClickedRowFillsTheSlidersAndRewritesBothTimeTexts) {
   EXPECT_TRUE(boxes.lines().empty());
 }
 
+// A click while no row is selected loads the row loaded before once more, from its columns.
+TEST_F(CutRangeTest, ClickWithNoRowSelectedReloadsTheLoadedRow) {
+  addRow("5000", "0", "5000");
+  addRow("8000", "1000", "3000");
+  load(1);
+  ListView1.setText(1, columnIndex(JobColumn::StartMs), QStringLiteral("1500"));
+  ListView1.clearSelection();
+  range.ListView1_Click();
+  EXPECT_EQ(range.SelectedRow(), 2);
+  EXPECT_TRUE(range.SlidersReady());
+  EXPECT_EQ(s1.Value(), 1500);
+  EXPECT_EQ(cell(1, JobColumn::StartTime), TimeText(1500));
+  EXPECT_EQ(cell(0, JobColumn::StartTime), "00:00:000");
+}
+
 TEST_F(CutRangeTest, EachMoveWritesItsTimeIntoTheLoadedRowOnly) {
   addRow("5000", "0", "5000");
   addRow("8000", "1000", "3000");

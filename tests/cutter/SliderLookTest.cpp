@@ -116,6 +116,68 @@ TEST(SliderLookTest, UnknownPartCodesDrawNothing) {
   }
 }
 
+// Every part in every state on a plain picture: the arrow buttons' face (a corner) and glyph (a
+// pixel of the system's arrow), the thumb's outline (a corner) and fill (the middle), a track
+// piece's one colour. A state code the bar never sends draws as normal.
+TEST(SliderLookTest, EachPartAndStateTakesItsPairOfColours) {
+  using Part = controls::ScrollbarPart;
+  using State = controls::ScrollbarState;
+  const auto S = [](std::int32_t k) { return ShadeColor(kSliderBaseColor, k); };
+  const Colour B = kSliderBaseColor;
+  const Colour face = winport::gdi::systemColour(SystemColour::ButtonFace);
+  const Colour shadow = winport::gdi::systemColour(SystemColour::ButtonShadow);
+  struct Case {
+    Part part;
+    State state;
+    bool enabled;
+    Colour first;   // button face, thumb outline, track colour
+    Colour second;  // button glyph, thumb fill, track colour again
+  };
+  const Case cases[] = {
+      {Part::Button1, State::Normal, true, B, S(-50)},
+      {Part::Button2, State::Hot, true, S(-25), S(-100)},
+      {Part::Button1, State::Pressed, true, S(-50), S(-100)},
+      {Part::Button2, State::Pressed, false, face, shadow},
+      {Part::Button1, static_cast<State>(7), true, B, S(-50)},
+      {Part::Track1, State::Normal, true, S(25), S(25)},
+      {Part::Track2, State::Hot, true, S(25), S(25)},
+      {Part::Track2, State::Pressed, true, S(-100), S(-100)},
+      {Part::Track1, State::Pressed, false, shadow, shadow},
+      {Part::ShortTrack, State::Normal, true, S(-100), S(-100)},
+      {Part::ShortTrack, State::Normal, false, shadow, shadow},
+      {Part::Thumb, State::Normal, true, S(-50), B},
+      {Part::Thumb, State::Hot, true, S(-100), S(-25)},
+      {Part::Thumb, State::Pressed, true, S(-150), S(-50)},
+      {Part::Thumb, State::Hot, false, shadow, face},
+  };
+  const SliderLook look;
+  const Colour buttonText = winport::gdi::systemColour(SystemColour::ButtonText);
+  for (const Case& c : cases) {
+    QImage image = blank(17, 15);
+    {
+      winport::gdi::DeviceContext dc(image);
+      look.DrawPart(dc, 0, 0, 17, 15, c.part, c.state, c.enabled);
+    }
+    QPoint second(8, 7);
+    if (c.part == Part::Button1 || c.part == Part::Button2) {
+      QImage reference = blank(17, 15);
+      winport::gdi::DeviceContext dc(reference);
+      winport::gdi::drawFrameControl(
+          dc, {0, 0, 17, 15},
+          c.part == Part::Button1 ? winport::gdi::ScrollArrow::Up : winport::gdi::ScrollArrow::Down,
+          winport::gdi::FrameFlag::Flat | winport::gdi::FrameFlag::Mono);
+      for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 17; ++x)
+          if (colourAt(reference, x, y) == buttonText) second = QPoint(x, y);
+    }
+    const std::string what = "part " + std::to_string(static_cast<int>(c.part)) + " state " +
+                             std::to_string(static_cast<int>(c.state)) +
+                             (c.enabled ? "" : " disabled");
+    EXPECT_EQ(colourAt(image, 0, 0), c.first) << what;
+    EXPECT_EQ(colourAt(image, second.x(), second.y()), c.second) << what;
+  }
+}
+
 // A cutter slider (193 x 17, horizontal, owner-drawn, Max 100) painted through the look: what
 // each part shows in each state, sampled from the bar's own picture.
 class SliderPixelTest : public controls::ScrollBarHarness {
