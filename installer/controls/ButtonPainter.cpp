@@ -14,7 +14,6 @@ namespace installer::controls {
 using winport::gdi::Brush;
 using winport::gdi::Colour;
 using winport::gdi::Pen;
-using winport::gdi::Point;
 using winport::gdi::Rect;
 
 namespace {

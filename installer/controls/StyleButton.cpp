@@ -6,7 +6,6 @@
 #include "installer/controls/StyleButtonError.h"
 #include "installer/controls/StyleButtonPaint.h"
 #include "installer/controls/StyleButtonShape.h"
-#include "winport/gdi/SystemColours.h"
 #include "winport/kernel/Resources.h"
 #include "winport/ui/ControlRegistry.h"
 

@@ -28,8 +28,8 @@ using LookDrawing = void (*)(ButtonPainter& painter, LookState state);
 std::uint8_t captionModeFor(const ButtonPainter& painter, LookState state,
                             std::uint8_t disabledMode);
 
-// The drawing of a ButtonType; nullptr for the types that draw nothing over the face (btBare,
-// values outside 1 to 14, and looks not written yet).
+// The drawing of a ButtonType; nullptr for the types that draw nothing over the face (btBare and
+// values outside 1 to 14).
 LookDrawing lookFor(std::int32_t buttonType);
 
 // btGradientRounded: vertical gradient, dark blue frame with corner dots, hover and focus rings.
