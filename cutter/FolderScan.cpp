@@ -3,6 +3,7 @@
 #include "winport/ui/PathText.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -37,11 +38,20 @@ EntryKind kindOf(const std::filesystem::directory_entry& entry) {
   return !error && std::filesystem::is_regular_file(target) ? EntryKind::File : EntryKind::Other;
 }
 
+// A name as the usual Windows file system sorts it: every UTF-16 unit upper-cased on its own, so
+// "_" and "[" come after the letters, not before them as with a lower-case fold.
+std::u16string sortKey(const std::filesystem::path& path) {
+  const QString name = winport::ui::pathText(path.filename().native());
+  std::u16string key;
+  key.reserve(static_cast<std::size_t>(name.size()));
+  for (const QChar unit : name) key.push_back(unit.toUpper().unicode());
+  return key;
+}
+
 bool nameOrder(const std::filesystem::path& a, const std::filesystem::path& b) {
-  const QString nameA = winport::ui::pathText(a.filename().native());
-  const QString nameB = winport::ui::pathText(b.filename().native());
-  const int caseless = nameA.compare(nameB, Qt::CaseInsensitive);
-  return caseless != 0 ? caseless < 0 : a.filename().native() < b.filename().native();
+  const std::u16string keyA = sortKey(a);
+  const std::u16string keyB = sortKey(b);
+  return keyA != keyB ? keyA < keyB : a.filename().native() < b.filename().native();
 }
 
 // The folder's matching files and its subfolders, each in name order; nothing when the folder

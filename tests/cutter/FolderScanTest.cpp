@@ -44,14 +44,14 @@ class FolderScanTest : public ::testing::Test {
 TEST_F(FolderScanTest, OwnFilesFirstThenSubfoldersEachInCaselessNameOrder) {
   for (const char* file :
        {"b.RM", "C.rm", ".hidden.rm", "a.ra", "notes.txt", "song.rmvb", "sub/x.rm", "sub/y.Ra",
-        "sub/deeper/z.rm", "Another/w.RA", "Another/v.rm", "caf\xe9.rm"})
+        "sub/deeper/z.rm", "Another/w.RA", "Another/v.rm", "caf\xe9.rm", "_intro.rm"})
     touch(file);
   fs::create_directory(root() / "empty.rm");  // a folder is never a file, whatever its name
 
   EXPECT_EQ(scan({"*.rm", "*.ra"}, root()),
-            (std::vector<std::string>{".hidden.rm", "b.RM", "C.rm", "caf\xe9.rm", "Another/v.rm",
-                                      "sub/x.rm", "sub/deeper/z.rm", "a.ra", "Another/w.RA",
-                                      "sub/y.Ra"}));
+            (std::vector<std::string>{".hidden.rm", "b.RM", "C.rm", "caf\xe9.rm", "_intro.rm",
+                                      "Another/v.rm", "sub/x.rm", "sub/deeper/z.rm", "a.ra",
+                                      "Another/w.RA", "sub/y.Ra"}));
   // A folder path given with its trailing separator scans the same, without a doubled one.
   EXPECT_EQ(scan({"*.ra"}, root() / "sub/"), (std::vector<std::string>{"sub/y.Ra"}));
   EXPECT_TRUE(scan({"*.ogg"}, root()).empty());
