@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
+#include <functional>
 
 #include "LoadedForm.h"
 #include "tests/support/AudioFixtures.h"
@@ -54,6 +59,81 @@ TEST(Form1JobList, ButtonsAndTheFolderMenuFillAndEmptyTheList) {
   EXPECT_EQ(jobs.rowCount(), 2);
   EXPECT_EQ(jobs.text(1, JobColumn::FileName), QStringLiteral("third.wav"));
   emit form->StyleButton4.Click();
+  EXPECT_EQ(jobs.rowCount(), 0);
+}
+
+// Runs `handle` on the pop-up menu or modal dialog that the next step shows, from inside its own
+// event loop; `handle` must close it.
+void whenShown(const std::function<void(QWidget*)>& handle) {
+  QTimer::singleShot(0, qApp, [handle] {
+    QWidget* shown = QApplication::activePopupWidget();
+    if (shown == nullptr) shown = QApplication::activeModalWidget();
+    ASSERT_NE(shown, nullptr);
+    handle(shown);
+  });
+}
+
+struct ShownDialog {
+  QString title;
+  QStringList nameFilters;
+  QFileDialog::FileMode mode = QFileDialog::AnyFile;
+};
+
+// Cancels the file dialog that the next step shows, keeping what it showed.
+void cancelNextDialog(ShownDialog& shown) {
+  whenShown([&shown](QWidget* widget) {
+    auto* dialog = qobject_cast<QFileDialog*>(widget);
+    ASSERT_NE(dialog, nullptr);
+    shown = {dialog->windowTitle(), dialog->nameFilters(), dialog->fileMode()};
+    dialog->reject();
+  });
+}
+
+TEST(Form1JobList, TheRealDialogsAndMenuShowTheirTextsAndACancelAddsNothing) {
+  LoadedForm form(Engine::Registered);
+  form->showModeless();
+  JobList& jobs = form->jobList();
+
+  ShownDialog addFiles;
+  cancelNextDialog(addFiles);
+  emit form->Command1.Click();
+  EXPECT_EQ(addFiles.title, QStringLiteral("Add Audio Files"));
+  EXPECT_EQ(
+      addFiles.nameFilters,
+      (QStringList{QStringLiteral("Supported Audio Files (*.rm *.ra *.ram *.rmvb *.rmj *.wav *.mp3 "
+                                  "*.ogg *.wma)"),
+                   QStringLiteral("Real Player Files (*.rm *.ra *.ram *.rmvb *.rmj)"),
+                   QStringLiteral("WAV (*.wav)"), QStringLiteral("MP3 (*.mp3)"),
+                   QStringLiteral("OGG (*.ogg)"), QStringLiteral("WMA (*.wma)")}));
+  EXPECT_EQ(addFiles.mode, QFileDialog::ExistingFiles);
+
+  // "Add Folder ..." pops up its five items; each picks a folder under its own title.
+  const std::pair<const char*, const char*> items[] = {
+      {"Real Audio Folder...", "Choose an input Real Audio folder..."},
+      {"WAV Folder...", "Choose an input WAV folder..."},
+      {"MP3 Folder...", "Choose an input MP3 folder..."},
+      {"WMA Folder...", "Choose an input WMA folder..."},
+      {"OGG Folder...", "Choose an input OGG folder..."},
+  };
+  QStringList captions;
+  for (std::size_t item = 0; item < std::size(items); ++item) {
+    ShownDialog picker;
+    whenShown([&](QWidget* widget) {
+      auto* menu = qobject_cast<QMenu*>(widget);
+      ASSERT_NE(menu, nullptr);
+      captions.clear();
+      for (const QAction* action : menu->actions()) captions << action->text();
+      cancelNextDialog(picker);
+      menu->actions().at(static_cast<qsizetype>(item))->trigger();
+      menu->close();
+    });
+    emit form->StyleButton2.Click();
+    EXPECT_EQ(picker.title, QString::fromUtf8(items[item].second)) << item;
+    EXPECT_EQ(picker.mode, QFileDialog::Directory) << item;
+  }
+  QStringList expectedCaptions;
+  for (const auto& [caption, title] : items) expectedCaptions << QString::fromUtf8(caption);
+  EXPECT_EQ(captions, expectedCaptions);
   EXPECT_EQ(jobs.rowCount(), 0);
 }
 

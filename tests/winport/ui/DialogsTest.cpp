@@ -40,7 +40,8 @@ TEST(FileDialogs, AnAnswersFileAnswersEachDialogWithItsNextLine) {
       "/music/a.wav\t/music/caf\xe9 b.mp3\n"
       "\n"
       "/music/one.ogg\t/music/two.ogg\n"
-      "/music/tree\t/elsewhere\n");
+      "/music/tree\t/elsewhere\n"
+      "/caf\xe9/x.wav\t/caf\xe9/y.wav\n");
   const OpenFileRequest multi{QStringLiteral("Add Audio Files"), QStringLiteral("WAV|*.wav"), true,
                               nullptr};
   const OpenFileRequest single{QStringLiteral("Open"), QStringLiteral("WAV|*.wav"), false, nullptr};
@@ -54,6 +55,7 @@ TEST(FileDialogs, AnAnswersFileAnswersEachDialogWithItsNextLine) {
   EXPECT_EQ(showOpenDialog(multi), QString());      // an empty line cancels
   EXPECT_EQ(showOpenDialog(single), QStringLiteral("/music/one.ogg"));
   EXPECT_EQ(browseForFolder(QStringLiteral("Pick")), QStringLiteral("/music/tree"));
+  EXPECT_EQ(pathBytes(showOpenDialog(multi).split(QChar(0)).front()), "/caf\xe9");
   EXPECT_EQ(browseForFolder(QStringLiteral("Pick")), QString());  // no line left
 
   // A driver may add answers while the program runs.
