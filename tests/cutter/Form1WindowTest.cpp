@@ -9,6 +9,8 @@
 #include "tests/support/SeamLog.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClock.h"
+#include "winport/gdi/DeviceContext.h"
+#include "winport/gdi/Font.h"
 #include "winport/machine/Program.h"
 #include "winport/ui/FileDialogs.h"
 #include "winport/ui/Twips.h"
@@ -70,6 +72,20 @@ TEST(Form1Window, MinimiseAndHelpHotspots) {
 
   emit form->Label4.clicked();
   EXPECT_TRUE(form->isMinimized());
+}
+
+TEST(Form1Window, EveryFrameCaptionFitsInsideItsFrame) {
+  LoadedForm form(Engine::Missing);
+  for (const char* name : {"GradientFrame2", "FrameChannels", "FrameFrequency", "FrameBitRate",
+                           "FrameBitsPerSample"}) {
+    const auto& frame = form->requireControl<controls::GradientFrame>(QString::fromLatin1(name));
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    winport::gdi::DeviceContext dc(scratch);
+    dc.selectObject(winport::gdi::Font(frame.HeaderFont()));
+    // A left caption starts one letter's width in; it must end before the right border.
+    const int left = dc.textExtent(QStringLiteral("A")).width;
+    EXPECT_LT(left + dc.textExtent(frame.Caption()).width, frame.width() - 1) << name;
+  }
 }
 
 TEST(Form1Window, TheStatusLineBlinksBetweenBlueAndRedEveryHalfSecond) {

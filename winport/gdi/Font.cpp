@@ -12,13 +12,14 @@ struct FaceMapping {
 };
 
 // Faces the windows name, and the Debian font (fonts-dejavu-core, fonts-liberation2) whose
-// widths come closest: the Verdana-like DejaVu Sans for the wide faces, the Arial-compatible
+// widths come closest: the Verdana-like DejaVu Sans for Verdana, its condensed cut for the
+// narrower Tahoma (the frames' captions, which the plain cut overruns), the Arial-compatible
 // Liberation Sans for the others.
 constexpr std::array<FaceMapping, 5> faceTable = {{
     {"MS Sans Serif", "Liberation Sans"},
     {"Microsoft Sans Serif", "Liberation Sans"},
     {"Arial", "Liberation Sans"},
-    {"Tahoma", "DejaVu Sans"},
+    {"Tahoma", "DejaVu Sans Condensed"},
     {"Verdana", "DejaVu Sans"},
 }};
 constexpr const char* fallbackFamily = "Liberation Sans";
