@@ -205,8 +205,11 @@ void setArrayFormat(EngineObjects& engine, JobInput& input) {
 
 // Reads the cut as one block and writes it. The block is left uninitialised, as the reader
 // overwrites what it gives: clearing a cut of minutes first costs as much as writing it out. It
-// holds no more frames than the input can still give, as the engine's blocks never do, so a row
-// whose end lies far beyond the file's end costs no more memory than the rest of the file.
+// holds no more frames than the input's reported duration leaves from the start (but at least a
+// second's worth), so a row whose end lies far beyond the file's end costs no more memory than the
+// rest of the file. A reported duration can fall short of what the input holds (some containers
+// record only an estimate): while a read fills the whole block and the cut goes on, the block is
+// read and written again, so the output holds every frame of the cut the input can give.
 void copyCut(EngineObjects& engine, JobInput& input, std::int64_t frames, std::int64_t startFrame) {
   const auto channels = input.Channels();
   if (!channels || *channels <= 0) return;
@@ -216,7 +219,7 @@ void copyCut(EngineObjects& engine, JobInput& input, std::int64_t frames, std::i
   if (durationMs && hertz && *durationMs >= 0 && *hertz > 0) {
     // A duration is whole milliseconds rounded down: the input holds fewer frames than this.
     const std::int64_t framesLeft = (*durationMs + 1) * *hertz / 1000 + 1 - startFrame;
-    capacity = std::clamp<std::int64_t>(framesLeft, 0, capacity);
+    capacity = std::min(capacity, std::max<std::int64_t>(framesLeft, *hertz));
   }
   if (capacity > static_cast<std::int64_t>(std::numeric_limits<std::size_t>::max() /
                                            sizeof(std::int16_t) / *channels)) {
@@ -229,9 +232,13 @@ void copyCut(EngineObjects& engine, JobInput& input, std::int64_t frames, std::i
   } catch (const std::bad_alloc&) {
     return;
   }
-  SampleBlock block{.samples = samples.get(), .capacityFrames = capacity};
-  if (!input.Read(frames, block)) return;
-  if (auto* FileW1 = engine.FileW1()) FileW1->WriteFile(&block);
+  for (std::int64_t left = frames;;) {
+    SampleBlock block{.samples = samples.get(), .capacityFrames = capacity};
+    if (!input.Read(left, block)) return;
+    if (auto* FileW1 = engine.FileW1()) FileW1->WriteFile(&block);
+    left -= block.frames;
+    if (left <= 0 || block.frames < capacity) return;
+  }
 }
 
 // The tag step: the first call that fails ends it.

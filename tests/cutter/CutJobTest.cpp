@@ -181,6 +181,38 @@ TEST_F(CutJobTest, RealMediaInputIntoEveryOutputFormat) {
   cutIntoEveryFormat(input, 48000, 1000, 2500);
 }
 
+// Sets the durations a RealMedia file's header records (file and stream) to `milliseconds`,
+// leaving its audio as it is.
+void recordDurationInHeader(const path& file, std::uint32_t milliseconds) {
+  std::string bytes = bytesOf(file);
+  // The duration's place after each chunk's name: PROP and MDPR differ in what comes before it.
+  for (const auto& [chunk, offset] : {std::pair{"PROP", 30}, std::pair{"MDPR", 36}}) {
+    const std::size_t at = bytes.find(chunk);
+    ASSERT_NE(at, std::string::npos) << chunk;
+    for (int k = 0; k < 4; ++k)
+      bytes[at + offset + k] = static_cast<char>(milliseconds >> (8 * (3 - k)));
+  }
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(CutJobTest, AnInputHoldingMoreThanItsReportedDurationIsCutWhole) {
+  const path input = output_ / "in" / "short.rm";
+  std::filesystem::create_directory(output_ / "in");
+  tests::support::makeSweepWav(output_ / "in" / "source.wav", 48000, 2, 3);
+  tests::support::encodeWithFfmpeg(output_ / "in" / "source.wav", input, "-c:a ac3 -b:a 192k");
+  recordDurationInHeader(input, 500);
+  std::int64_t reportedMs = 0;
+  ASSERT_EQ(engine_.RAFileIn()->OpenFile(text(input).toUtf8().constData()), winport::com::kOk);
+  engine_.RAFileIn()->get_audioDuration(&reportedMs);
+  engine_.RAFileIn()->CloseFile();
+  ASSERT_EQ(reportedMs, 500);
+  host_.frequencyHz = 48000;
+  host_.channels = 2;
+  ASSERT_EQ(cut(input, 0, 2000000000), JobEnd::Finished);
+  EXPECT_EQ(tests::support::decodedFrames(output_ / "short.wav", 2),
+            tests::support::decodedFrames(input, 2));
+}
+
 TEST_F(CutJobTest, WithTheTagSwitchOffNoTagIsWritten) {
   host_.format = OutputFormat::MP3;
   host_.frequencyHz = 22050;
