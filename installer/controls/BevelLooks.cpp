@@ -115,17 +115,4 @@ void drawOval(ButtonPainter& p, LookState state) {
   p.Caption(captionModeFor(p, state, captionmode::Engraved));
 }
 
-std::uint8_t captionModeFor(const ButtonPainter& painter, LookState state,
-                            std::uint8_t disabledMode) {
-  switch (state) {
-    case LookState::Normal:
-      return painter.over() ? captionmode::Over : captionmode::Normal;
-    case LookState::Pressed:
-      return captionmode::Pressed;
-    case LookState::Disabled:
-      break;
-  }
-  return disabledMode;
-}
-
 }  // namespace installer::controls

@@ -1,5 +1,6 @@
 #include "installer/controls/StyleButtonLooks.h"
 
+#include "installer/controls/ButtonPainter.h"
 #include "installer/controls/StyleButtonCodes.h"
 
 #include <array>
@@ -27,6 +28,19 @@ LookDrawing lookFor(std::int32_t buttonType) {
   };
   if (buttonType < 0 || buttonType >= static_cast<std::int32_t>(kLooks.size())) return nullptr;
   return kLooks[static_cast<std::size_t>(buttonType)];
+}
+
+std::uint8_t captionModeFor(const ButtonPainter& painter, LookState state,
+                            std::uint8_t disabledMode) {
+  switch (state) {
+    case LookState::Normal:
+      return painter.over() ? captionmode::Over : captionmode::Normal;
+    case LookState::Pressed:
+      return captionmode::Pressed;
+    case LookState::Disabled:
+      break;
+  }
+  return disabledMode;
 }
 
 }  // namespace installer::controls

@@ -95,6 +95,14 @@ TEST_F(StyleButtonPicturesTest, HoveredHighlightLookLiftsThePictureOverItsShadow
   EXPECT_EQ(at(p, -1, -1), kRed);              // the picture, up and left
   EXPECT_EQ(at(p, 4, 2), rgb(128, 128, 128));  // its shadow silhouette, right and down
   EXPECT_EQ(at(p, 5, 3), rgb(173, 173, 209));  // beyond it the light accent fill
+
+  // Its raised effect is made from the light accent under it, one pixel up and left of the
+  // effect of a picture at rest.
+  button->setSpecialEffect(specialeffect::fxRaised);
+  EXPECT_EQ(at(p, -2, -2), rgb(213, 213, 249));  // the lighter copy, up and left
+  EXPECT_EQ(at(p, 3, 0), rgb(133, 133, 169));    // the darker copy, in place
+  EXPECT_EQ(at(p, -1, -1), kRed);
+  EXPECT_EQ(at(p, 4, 2), rgb(128, 128, 128));
 }
 
 TEST_F(StyleButtonPicturesTest, SmallHoverPictureIsDrawnOnlyAsFarAsItReaches) {

@@ -108,6 +108,11 @@ TEST(StyleButtonSheet, EveryLookInEveryStateForReview) {
     for (const Look look : kLooks) {
       StyleButton* button =
           sheet.add(row, static_cast<int>(look), type, QStringLiteral("&Type %1").arg(type));
+      // The bare look draws no caption of its own: only a picture behind it brings one.
+      if (type == buttontype::btBare) {
+        button->setPictureNormal(discPicture());
+        button->setPicturePosition(pictureposition::ppBehind);
+      }
       buttons.emplace_back(button, look);
     }
   }
