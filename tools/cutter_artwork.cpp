@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+#include <algorithm>
 #include <cstdio>
 
 #include "winport/ui/Twips.h"

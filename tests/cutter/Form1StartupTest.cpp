@@ -56,6 +56,8 @@ TEST(Form1Startup, WithTheEngineRegisteredListsEveryWmaProfileOnceInNumberOrder)
   }
   EXPECT_EQ(distinct.size(), 47);
   EXPECT_EQ(profiles.item(40)->text(), "WMA 128 kbps, 44 kHz, stereo");
+  // The writer is left at the last profile listed; every job sets its own format.
+  EXPECT_EQ(writerFormat(*form), profiles.item(46)->text().toStdString());
 }
 
 TEST(Form1Startup, WithNothingRegisteredTheWindowStartsWithoutProfiles) {

@@ -20,4 +20,11 @@ QStringList itemsOf(const QComboBox& list) {
   return items;
 }
 
+std::string writerFormat(Form1& form) {
+  char text[256] = {};
+  EXPECT_EQ(form.engineObjects().FileW1()->get_FormatString(text, sizeof text, nullptr),
+            winport::com::kOk);
+  return text;
+}
+
 }  // namespace cutter::test

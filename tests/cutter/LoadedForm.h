@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 #include "cutter/Form1.h"
 #include "tests/support/TemporaryFolder.h"
@@ -26,5 +27,8 @@ class LoadedForm {
 
 // The entries of a drop-down list, in order.
 QStringList itemsOf(const QComboBox& list);
+
+// The name of the output format the window's writer FileW1 is set to.
+std::string writerFormat(Form1& form);
 
 }  // namespace cutter::test

@@ -16,13 +16,6 @@ void chooseBitRate(OutputSettings& settings, const QString& bitRate) {
   emit settings.ComboBitRate.activated(index);
 }
 
-std::string writerFormat(Form1& form) {
-  char text[256] = {};
-  EXPECT_EQ(form.engineObjects().FileW1()->get_FormatString(text, sizeof text, nullptr),
-            winport::com::kOk);
-  return text;
-}
-
 const QStringList kUpTo24000 = {"8000", "11025", "12000", "16000", "22050", "24000"};
 const QStringList kAll = {"8000",  "11025", "12000", "16000", "22050",
                           "24000", "32000", "44100", "48000"};
