@@ -85,7 +85,9 @@ TEST(OutputSettings, EachFormatAndBitRateGroupShowsItsControlsAndLists) {
 TEST(OutputSettings, WmaSelectsProfile41AndTheUserMayChooseAnother) {
   LoadedForm form(Engine::Registered);
   OutputSettings& settings = form->settings();
+  form->showModeless();
   settings.OptConvertTo[3]->click();
+  EXPECT_TRUE(form->grab().save(QStringLiteral(BRENLOW_TEST_BINARY_DIR "/Form1_wma.png")));
   EXPECT_EQ(settings.WmaProfile(), 41);
   EXPECT_EQ(writerFormat(*form), settings.List1.item(40)->text().toStdString());
 
