@@ -1,51 +1,105 @@
 #!/usr/bin/env bash
 # The real cutter on a real X server, driven from outside as a user drives it: the engine is
 # installed by the built installer into a Windows folder of the test's own, the program starts on
-# Xvfb with the dialog, message-box and shell seams set, and xdotool finds its window by process
-# id, checks its size and place, clicks "Add Files ..." (the dialog seam answers with two files
-# made here by sox and ffmpeg), saves a screenshot of the window into the output folder, opens the
-# About window from its hotspot and closes it with "Close" (the program goes on), chooses WAV,
-# clicks "Browse..." (the folder picker's seam answers with a folder of the test's own) and "Cut",
-# waits for the run's last message, checks the cut files' formats and frame counts, and clicks the
-# close mark; the program must end with status 0.
+# a private Xvfb with the dialog, message-box and shell seams set, and xdotool finds its window by
+# process id, checks its size and place, clicks "Add Files ..." (the dialog seam answers with two
+# files made here by sox and ffmpeg), saves a screenshot of the window into the output folder,
+# opens the About window from its hotspot and closes it with "Close" (the program goes on),
+# chooses WAV, clicks "Browse..." (the folder picker's seam answers with a folder of the test's
+# own) and "Cut", waits for the run's last message, checks the cut files' formats and frame
+# counts, and clicks the close mark; the program must end with status 0.
 #
 #   CutterSession.sh <cutter> <archive deliverable> <output folder>
 #
-# Exits 77 (skipped) only when xvfb-run or xdotool is missing. Later steps of a session (cutting)
-# go into run_session below, each as one more click and its check.
+# Exits 77 (skipped) only when Xvfb or xdotool is missing. Every wait polls with a time limit,
+# and all of them together stay within one budget below the test's CTest timeout, so a slow or
+# loaded machine gets a named failure rather than a killed test. No window manager runs: the
+# windows place themselves and the clicks go to whatever lies under the pointer.
 set -euo pipefail
 
 readonly kSkipped=77
 readonly kScreen=1280x1024
+readonly kBudgetSeconds=150  # for the whole session; its CTest timeout is 180 s
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-# Polls a condition (a command) every 0.1 s for at most the given seconds.
+# Polls a condition (a command) every 0.1 s for at most the given seconds, and never beyond the
+# session's budget.
 wait_for() {
-  local seconds=$1
+  local limit=$((SECONDS + $1))
   shift
-  local tries=$((seconds * 10))
+  [ "$limit" -le "$kBudgetSeconds" ] || limit=$kBudgetSeconds
   until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
+    [ "$SECONDS" -lt "$limit" ] || return 1
     sleep 0.1
   done
 }
 
-# --- inside the X session ------------------------------------------------------------------------
+# --- the X server and the program, stopped on every way out -------------------------------------
+
+xvfb_pid='' cutter_pid='' work=''
+
+# Ends a process of ours: politely first, then for certain.
+stop() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+clean_up() {
+  stop "$cutter_pid"
+  stop "$xvfb_pid"
+  [ -z "$work" ] || rm -rf "$work"
+}
+
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+# Starts Xvfb on a display number it picks itself (free at that moment, so parallel sessions never
+# share one) and points DISPLAY at it once it accepts connections.
+start_x_server() {
+  local number_file="$work/display"
+  Xvfb -displayfd 3 -screen 0 "${kScreen}x24" -nolisten tcp 3>"$number_file" \
+    2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  x_server_ready() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    [ -s "$number_file" ]
+  }
+  wait_for 30 x_server_ready || fail "Xvfb named no display within 30 s"
+  export DISPLAY=":$(cat "$number_file")"
+}
+
+process_alive() { kill -0 "$cutter_pid" 2>/dev/null; }
+process_ended() { ! process_alive; }
+
+# --- the session ----------------------------------------------------------------------------------
 
 window_shot() { import -window "$window" "$1"; }
 
+# One pixel of a picture, as "srgb(r,g,b)".
+pixel() { convert "$1" -format "%[pixel:p{$2}]" info:; }
+
 # The job list's area of a screenshot, as text, to see whether rows were drawn into it.
-list_pixels() { convert "$1" -crop 560x90+40+125 +repage -depth 8 rgb:- | md5sum; }
+list_area() { convert "$1" -crop 560x90+40+125 +repage "${@:2}"; }
+list_pixels() { list_area "$1" -depth 8 rgb:- | md5sum; }
+list_empty() { [ "$(list_area "$1" -format '%[fx:minima]' info:)" = 1 ]; }
 
 # Fails unless the window has the given size and lies centred on the screen.
 check_centred() {
-  local id=$1 width=$2 height=$3 what=$4
-  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local id=$1 width=$2 height=$3 what=$4 geometry
+  geometry=$(xdotool getwindowgeometry --shell "$id") || fail "$what is gone"
+  eval "$geometry"
   local screen_width=${kScreen%x*} screen_height=${kScreen#*x}
   [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] ||
     fail "$what is ${WIDTH}x${HEIGHT}, not ${width}x${height}"
@@ -53,28 +107,41 @@ check_centred() {
     fail "$what at $X,$Y is not centred on the ${kScreen} screen"
 }
 
-process_ended() { ! kill -0 "$cutter_pid" 2>/dev/null; }
+# The first visible window of the cutter with a title matching the pattern, into the variable
+# `found`; fails at once when the cutter has ended.
+window_shown() {
+  process_alive || fail "the cutter ended while a window of it was awaited"
+  found=$(xdotool search --all --onlyvisible --pid "$cutter_pid" --name "$1" 2>/dev/null |
+    head -n 1) || true
+  [ -n "$found" ]
+}
 
-about_windows() { xdotool search --all --onlyvisible --pid "$cutter_pid" --name '^About$'; }
-about_closed() { ! about_windows >/dev/null; }
+about_closed() { ! window_shown '^About$'; }
+
+# The main window is drawn once its empty job list shows white.
+main_window_drawn() { window_shot "$1" 2>/dev/null && list_empty "$1"; }
+
+# The About window is drawn once its lower left corner shows the window's own background.
+about_drawn() {
+  import -window "$about" "$1" 2>/dev/null && [ "$(pixel "$1" 0,200)" = "srgb(184,211,217)" ]
+}
 
 # The About hotspot (565, 24, 67 x 25 pixels) opens the About window, 489 x 201 and centred, beside
 # the main window; its "Close" button (392, 160, 81 x 30 pixels) closes it and the program goes on.
 about_session() {
   local output=$1
   xdotool mousemove --window "$window" 598 36 click 1
-  local about
-  about=$(timeout 30 xdotool search --all --sync --onlyvisible --pid "$cutter_pid" \
-    --name '^About$' | head -n 1)
-  [ -n "$about" ] || fail "no About window appeared after the About hotspot was clicked"
+  wait_for 30 window_shown '^About$' ||
+    fail "no About window appeared after the About hotspot was clicked"
+  about=$found
   check_centred "$about" 489 201 "the About window"
-  wait_for 20 import -window "$about" "$output/cutter-session-about.png" ||
-    fail "no screenshot of the About window"
+  local shot="$output/cutter-session-about.png"
+  wait_for 20 about_drawn "$shot" || fail "the About window was not drawn (see $shot)"
 
   xdotool mousemove --window "$about" 432 175 click 1
   wait_for 30 about_closed || fail "the About window stayed open after Close was clicked"
-  kill -0 "$cutter_pid" 2>/dev/null || fail "the cutter ended when the About window closed"
-  echo "About window: $output/cutter-session-about.png"
+  process_alive || fail "the cutter ended when the About window closed"
+  echo "About window: $shot"
 }
 
 run_completed() { grep -q "Conversion is completed" "$WINPORT_MSGBOX_LOG" 2>/dev/null; }
@@ -107,17 +174,15 @@ cut_session() {
 
 run_session() {
   local cutter=$1 output=$2 cut_folder=$3
-  "$cutter" &
+  QT_QPA_PLATFORM=xcb "$cutter" &
   cutter_pid=$!
-  # A failed check leaves no program behind on the X server that is about to go.
-  trap 'kill "$cutter_pid" 2>/dev/null || true' EXIT
 
-  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$cutter_pid" | head -n 1)
-  [ -n "$window" ] || fail "no window of the cutter appeared"
+  wait_for 60 window_shown '' || fail "no window of the cutter appeared"
+  window=$found
   check_centred "$window" 640 480 "the main window"
 
   local empty="$output/cutter-session-empty.png"
-  wait_for 20 window_shot "$empty" || fail "no screenshot of the window"
+  wait_for 20 main_window_drawn "$empty" || fail "the main window was not drawn (see $empty)"
   local empty_list
   empty_list=$(list_pixels "$empty")
 
@@ -143,27 +208,19 @@ run_session() {
 
   # The close mark (624, 8, 9 x 9 pixels) ends the program at once.
   xdotool mousemove --window "$window" 628 12 click 1
-  wait_for 30 process_ended || {
-    kill "$cutter_pid"
-    fail "the cutter did not end after its close mark was clicked"
-  }
+  wait_for 30 process_ended || fail "the cutter did not end after its close mark was clicked"
   local status=0
   wait "$cutter_pid" || status=$?
+  cutter_pid=''
   [ "$status" = 0 ] || fail "the cutter ended with status $status"
-  echo "PASS"
+  echo "PASS in ${SECONDS} s"
 }
 
-if [ "${1:-}" = --in-session ]; then
-  shift
-  run_session "$@"
-  exit
-fi
-
-# --- outside: the machine, the fixtures, the X server ---------------------------------------------
+# --- the machine and the fixtures -----------------------------------------------------------------
 
 [ $# = 3 ] || fail "usage: $0 <cutter> <archive deliverable> <output folder>"
 cutter=$1 archive=$2 output=$3
-for tool in xvfb-run xdotool; do
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || {
     echo "SKIPPED: $tool is not installed"
     exit $kSkipped
@@ -171,7 +228,6 @@ for tool in xvfb-run xdotool; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/W" "$work/program" "$work/input"
 
 cp "$archive" "$work/program/archive"
@@ -187,5 +243,7 @@ export windir="$work/W"
 export WINPORT_DIALOG_ANSWERS="$work/answers"
 export WINPORT_MSGBOX_LOG="$work/boxes.log"
 export WINPORT_SHELL_LOG="$work/shell.log"
-unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 ${kScreen}x24" "$0" --in-session "$cutter" "$output" "$work/cut"
+unset WAYLAND_DISPLAY
+
+start_x_server
+run_session "$cutter" "$output" "$work/cut"
