@@ -17,8 +17,8 @@ namespace cutter {
 
 // Calls addFile with folder/name for every file of the tree that matches the pattern "*<end>" (the
 // name ends with <end>, compared without regard to letter case: "*.rm" matches "Song.RM", not
-// "song.rmvb"), in scan order. An exception
-// from addFile is the caller's failure for that one file: the scan goes on with the next.
+// "song.rmvb"), in scan order. An exception from addFile is the caller's failure for that one
+// file: the scan goes on with the next.
 void FindFiles(const std::filesystem::path& folder, std::string_view pattern,
                const std::function<void(const std::filesystem::path&)>& addFile);
 

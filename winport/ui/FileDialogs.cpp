@@ -25,7 +25,10 @@ std::optional<QStringList> nextAnswerFromFile() {
   if (fileName.isEmpty()) return std::nullopt;
   static QByteArray answeredFile;
   static qsizetype linesTaken = 0;
-  if (fileName != answeredFile) answeredFile = fileName, linesTaken = 0;
+  if (fileName != answeredFile) {
+    answeredFile = fileName;
+    linesTaken = 0;
+  }
   QFile file(pathText(fileName.toStdString()));
   QList<QByteArray> lines;
   if (file.open(QIODevice::ReadOnly)) lines = file.readAll().split('\n');
