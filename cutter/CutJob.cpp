@@ -203,24 +203,36 @@ void setArrayFormat(EngineObjects& engine, JobInput& input) {
     FileW1->SetFormatArray(*hertz, *channels);
 }
 
+// Blocks up to this size are made as large as the cut asks. Only a larger one is held to what the
+// input's reported duration leaves: asking for the duration can cost a pass over the whole input
+// (an MP3 is measured packet by packet), which a cut of ordinary length need not pay.
+constexpr std::int64_t kBlockBytesTakenAsAsked = std::int64_t{1} << 30;
+
+// The block's size in frames for a cut of `frames` frames from `startFrame`: the cut itself or, for
+// a cut too large to take as asked, no more than the input's reported duration leaves from the
+// start (but at least a second's worth), so a row whose end lies far beyond the file's end costs
+// no more memory than the rest of the file.
+std::int64_t blockFrames(JobInput& input, std::int64_t frames, std::int64_t startFrame,
+                         std::int32_t channels) {
+  const std::int64_t cut = std::max<std::int64_t>(frames, 0);
+  if (cut <= kBlockBytesTakenAsAsked / std::int64_t{sizeof(std::int16_t)} / channels) return cut;
+  const auto durationMs = input.DurationMs();
+  const auto hertz = input.ArrayFrequency();
+  if (!durationMs || !hertz || *durationMs < 0 || *hertz <= 0) return cut;
+  // A duration is whole milliseconds rounded down: the input holds fewer frames than this.
+  const std::int64_t framesLeft = (*durationMs + 1) * *hertz / 1000 + 1 - startFrame;
+  return std::min(cut, std::max<std::int64_t>(framesLeft, *hertz));
+}
+
 // Reads the cut as one block and writes it. The block is left uninitialised, as the reader
-// overwrites what it gives: clearing a cut of minutes first costs as much as writing it out. It
-// holds no more frames than the input's reported duration leaves from the start (but at least a
-// second's worth), so a row whose end lies far beyond the file's end costs no more memory than the
-// rest of the file. A reported duration can fall short of what the input holds (some containers
-// record only an estimate): while a read fills the whole block and the cut goes on, the block is
-// read and written again, so the output holds every frame of the cut the input can give.
+// overwrites what it gives: clearing a cut of minutes first costs as much as writing it out. A
+// reported duration can fall short of what the input holds (some containers record only an
+// estimate): while a read fills the whole of a block smaller than the cut, the block is read and
+// written again, so the output holds every frame of the cut the input can give.
 void copyCut(EngineObjects& engine, JobInput& input, std::int64_t frames, std::int64_t startFrame) {
   const auto channels = input.Channels();
   if (!channels || *channels <= 0) return;
-  std::int64_t capacity = std::max<std::int64_t>(frames, 0);
-  const auto durationMs = input.DurationMs();
-  const auto hertz = input.ArrayFrequency();
-  if (durationMs && hertz && *durationMs >= 0 && *hertz > 0) {
-    // A duration is whole milliseconds rounded down: the input holds fewer frames than this.
-    const std::int64_t framesLeft = (*durationMs + 1) * *hertz / 1000 + 1 - startFrame;
-    capacity = std::min(capacity, std::max<std::int64_t>(framesLeft, *hertz));
-  }
+  const std::int64_t capacity = blockFrames(input, frames, startFrame, *channels);
   if (capacity > static_cast<std::int64_t>(std::numeric_limits<std::size_t>::max() /
                                            sizeof(std::int16_t) / *channels)) {
     return;
