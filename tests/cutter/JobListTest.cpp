@@ -161,6 +161,13 @@ TEST_F(JobListTest, FolderMenuItemsScanTheirTypesThroughTheWholeTree) {
   makeJunk(tree / "a.rm");  // the engine refuses it; the scan goes on
   fs::copy_file(folder_ / "tone.wav", tree / "caf\xe9.wav");  // a name that is not UTF-8
 
+  // The pointer as each row is added.
+  QList<Qt::CursorShape> pointerWhileAdding;
+  const QMetaObject::Connection rowAdded =
+      QObject::connect(listView_.model(), &QAbstractItemModel::rowsInserted, [&] {
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        pointerWhileAdding << (pointer != nullptr ? pointer->shape() : Qt::ArrowCursor);
+      });
   {
     const ScopedDialogAnswers answers({{text(tree)}, {text(tree / "sub")}, {}});
     EXPECT_TRUE(jobs_.runFolderMenuItem(QStringLiteral("mn")));
@@ -172,6 +179,8 @@ TEST_F(JobListTest, FolderMenuItemsScanTheirTypesThroughTheWholeTree) {
                                                QStringLiteral("d.rm"), QStringLiteral("c.ra")}));
   EXPECT_EQ(row(0), unreadRow(tree / "a.rm", "9 Bytes"));
   for (int i = 1; i < 4; ++i) EXPECT_FALSE(row(i).durationMs.isEmpty()) << i;
+  QObject::disconnect(rowAdded);
+  EXPECT_EQ(pointerWhileAdding, QList<Qt::CursorShape>(4, Qt::WaitCursor));
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);  // the hourglass is gone
   EXPECT_EQ(listView_.selectedRow(), -1);                 // a scan loads no row
   EXPECT_TRUE(everyRowHasTheIcon());
