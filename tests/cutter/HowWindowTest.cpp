@@ -10,9 +10,11 @@
 #include <chrono>
 
 #include "cutter/Form1.h"
+#include "cutter/Forms.h"
 #include "cutter/how.h"
 #include "tests/support/SeamLog.h"
 #include "tests/support/TemporaryFolder.h"
+#include "winport/gdi/Font.h"
 #include "winport/machine/Program.h"
 
 namespace cutter::test {
@@ -35,6 +37,17 @@ class HowWindow : public ::testing::Test {
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (dynamic_cast<how*>(widget) != nullptr) ++count;
     return count;
+  }
+
+  // The saved keys of the named control among these and their children (empty when none).
+  static winport::ui::PropertyBag bagOf(const std::vector<winport::ui::ControlDefinition>& controls,
+                                        const QString& name) {
+    for (const winport::ui::ControlDefinition& control : controls) {
+      if (control.name == name) return control.bag;
+      if (winport::ui::PropertyBag inner = bagOf(control.controls, name); !inner.isEmpty())
+        return inner;
+    }
+    return {};
   }
 
   static QPoint centredPosition(const QWidget& window) {
@@ -67,6 +80,9 @@ TEST_F(HowWindow, IsAFixedCentredAboutBoxWithTheCloseBoxOnly) {
 // corners leave the window's own background showing; its border runs along three edges.
 TEST_F(HowWindow, CompositePicture) {
   how& window = how::Show();
+  // Taken as a user sees it: the window active, its first button holding the focus.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_TRUE(window.XPButton1.hasFocus());
   const QImage picture = window.grab().toImage();
   EXPECT_TRUE(picture.save(QStringLiteral(BRENLOW_TEST_BINARY_DIR "/how.png")));
   ASSERT_EQ(picture.size(), QSize(489, 201));
@@ -115,15 +131,59 @@ TEST_F(HowWindow, ControlsSitWhereTheWindowPlacesThem) {
     }
     EXPECT_TRUE(c.control->isVisible());
   }
-  EXPECT_EQ(window.Label10.text(), "Brenlow Snipwell 1.0");
-  EXPECT_TRUE(window.Label10.font().bold());
-  // The links' look: blue text and the hand pointer with its fingertip as hot spot.
+  // The links' hand pointer with its fingertip as hot spot, and their reading order.
   for (winport::ui::Label* link : {&window.Label9, &window.Label7}) {
-    EXPECT_EQ(link->foreColour(), 0xFF0000u);
     EXPECT_EQ(link->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(link->cursor().hotSpot(), QPoint(12, 1));
     EXPECT_EQ(link->layoutDirection(), Qt::RightToLeft);
     EXPECT_GT(link->width(), 100);
+  }
+}
+
+// Each label's text and font; the links are blue on the frame, the others black.
+TEST_F(HowWindow, LabelsShowTheirTextsInTheirFontsAndColours) {
+  how& window = how::Show();
+  const struct {
+    const winport::ui::Label* label;
+    const char* text;
+    double points;
+    bool bold;
+    winport::gdi::OleColour colour;
+  } cases[] = {{&window.Label10, "Brenlow Snipwell 1.0", 12, true, 0},
+               {&window.Label6, "Website:", 9.75, false, 0},
+               {&window.Label9, "http://www.example.com", 9.75, false, 0xFF0000},
+               {&window.Label8, "Email:", 9.75, false, 0},
+               {&window.Label7, "support@example.com", 9.75, false, 0xFF0000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.label->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(c.label->font().family(),
+              winport::gdi::installedFamilyFor(QStringLiteral("Verdana")));
+    EXPECT_EQ(c.label->font().pixelSize(), winport::gdi::pointsToPixels(c.points));
+    EXPECT_EQ(c.label->font().bold(), c.bold);
+    EXPECT_EQ(c.label->foreColour(), c.colour);
+  }
+}
+
+// The two buttons carry their captions and otherwise the very saved keys of the main window's
+// buttons, so they look and behave alike.
+TEST_F(HowWindow, ButtonsAreSetLikeTheMainWindowsButtons) {
+  how& window = how::Show();
+  winport::ui::PropertyBag mainWindowButton =
+      bagOf(loadFormDefinition(QStringLiteral("Form1")).controls, QStringLiteral("Command1"));
+  mainWindowButton.remove(QStringLiteral("caption"));
+  const struct {
+    const xpsuite2005::XPButton* button;
+    const char* name;
+    const char* caption;
+  } cases[] = {{&window.XPButton1, "XPButton1", "Help File..."},
+               {&window.XPButton9, "XPButton9", "Close"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(c.button->Caption(), QString::fromUtf8(c.caption));
+    winport::ui::PropertyBag bag = bagOf(window.definition().controls, QString::fromUtf8(c.name));
+    bag.remove(QStringLiteral("caption"));
+    EXPECT_EQ(bag, mainWindowButton);
   }
 }
 
