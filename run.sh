@@ -35,7 +35,7 @@ fi
 if ! hasDisplay; then
   echo "The cutter is a desktop program and needs a desktop session (no display found)."
   echo "Without one, run it on a virtual display:"
-  echo "  xvfb-run -a $cutter"
+  echo "  xvfb-run -a $PWD/$cutter"
   exit 0
 fi
 exec "$cutter"
