@@ -110,7 +110,12 @@ check_centred() {
 # The first visible window of the cutter with a title matching the pattern, into the variable
 # `found`; fails at once when the cutter has ended.
 window_shown() {
-  process_alive || fail "the cutter ended while a window of it was awaited"
+  process_alive || {
+    local status=0
+    wait "$cutter_pid" || status=$?
+    cutter_pid=''
+    fail "the cutter ended with status $status before the session was over"
+  }
   found=$(xdotool search --all --onlyvisible --pid "$cutter_pid" --name "$1" 2>/dev/null |
     head -n 1) || true
   [ -n "$found" ]
