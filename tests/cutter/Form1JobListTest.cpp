@@ -62,13 +62,14 @@ TEST(Form1JobList, ButtonsAndTheFolderMenuFillAndEmptyTheList) {
   EXPECT_EQ(jobs.rowCount(), 0);
 }
 
-// Runs `handle` on the pop-up menu or modal dialog that the next step shows, from inside its own
-// event loop; `handle` must close it.
-void whenShown(const std::function<void(QWidget*)>& handle) {
+// Runs `handle` on the pop-up menu or modal dialog of type Shown that the next step shows, from
+// inside its own event loop, once it is up; `handle` must close it.
+template <class Shown>
+void whenShown(const std::function<void(Shown*)>& handle) {
   QTimer::singleShot(0, qApp, [handle] {
-    QWidget* shown = QApplication::activePopupWidget();
-    if (shown == nullptr) shown = QApplication::activeModalWidget();
-    ASSERT_NE(shown, nullptr);
+    auto* shown = qobject_cast<Shown*>(QApplication::activeModalWidget());
+    if (shown == nullptr) shown = qobject_cast<Shown*>(QApplication::activePopupWidget());
+    if (shown == nullptr) return whenShown(handle);
     handle(shown);
   });
 }
@@ -81,9 +82,7 @@ struct ShownDialog {
 
 // Cancels the file dialog that the next step shows, keeping what it showed.
 void cancelNextDialog(ShownDialog& shown) {
-  whenShown([&shown](QWidget* widget) {
-    auto* dialog = qobject_cast<QFileDialog*>(widget);
-    ASSERT_NE(dialog, nullptr);
+  whenShown<QFileDialog>([&shown](QFileDialog* dialog) {
     shown = {dialog->windowTitle(), dialog->nameFilters(), dialog->fileMode()};
     dialog->reject();
   });
@@ -118,9 +117,7 @@ TEST(Form1JobList, TheRealDialogsAndMenuShowTheirTextsAndACancelAddsNothing) {
   QStringList captions;
   for (std::size_t item = 0; item < std::size(items); ++item) {
     ShownDialog picker;
-    whenShown([&](QWidget* widget) {
-      auto* menu = qobject_cast<QMenu*>(widget);
-      ASSERT_NE(menu, nullptr);
+    whenShown<QMenu>([&](QMenu* menu) {
       captions.clear();
       for (const QAction* action : menu->actions()) captions << action->text();
       cancelNextDialog(picker);
