@@ -42,7 +42,8 @@ class Label : public QLabel {
   gdi::OleColour foreColour() const { return foreColour_; }
   void setForeColour(gdi::OleColour colour);  // repaints
   void setAutoSize(bool on);                  // the label follows its text's size
-  void setCaption(const QString& text);       // "&" marks an access key; "&&" shows "&"
+  // Shown as given: with no buddy control a label takes "&" literally, not as an access key.
+  void setCaption(const QString& text);
   QString caption() const { return caption_; }
 
  signals:
