@@ -1,6 +1,7 @@
 #include "cutter/JobList.h"
 
 #include "cutter/BrowseForFolder.h"
+#include "cutter/CutJob.h"
 #include "cutter/EngineObjects.h"
 #include "cutter/FolderScan.h"
 #include "cutter/TextFormats.h"
@@ -47,13 +48,6 @@ winport::ui::Picture withMaskColourTransparent(const winport::ui::Picture& pictu
       if ((line[x] & RGB_MASK) == (kRowIconMaskColour & RGB_MASK)) line[x] = qRgba(0, 0, 0, 0);
   }
   return winport::ui::Picture{image, picture.hotSpot};
-}
-
-// Audio files the engine's audio-file reader opens; anything else goes to the RealMedia reader.
-bool isAudioFileInput(const QString& path) {
-  const QString extension = path.right(3).toLower();
-  return extension == QLatin1String("wav") || extension == QLatin1String("mp3") ||
-         extension == QLatin1String("ogg") || extension == QLatin1String("wma");
 }
 
 std::optional<std::int32_t> asMilliseconds(winport::com::Status status, std::int64_t duration) {
@@ -162,7 +156,7 @@ void JobList::AddFileToList(const QString& path) {
 std::optional<std::int32_t> JobList::inputDuration(const QString& path) {
   const std::string bytes = winport::ui::pathBytes(path);
   std::int64_t duration = 0;
-  if (isAudioFileInput(path)) {
+  if (readerFor(path) == JobReader::AudioFile) {
     engine::IAudioFile2* reader = engine_.FileR();
     if (reader == nullptr) return std::nullopt;
     winport::com::Status status = reader->OpenFile(bytes.c_str(), engine::DEFAULT, engine::READ);
