@@ -7,6 +7,7 @@
 #include "cutter/TextFormats.h"
 #include "winport/ui/FileDialogs.h"
 #include "winport/ui/Guarded.h"
+#include "winport/ui/HostedControl.h"
 #include "winport/ui/PathText.h"
 #include "winport/ui/Pointer.h"
 #include "winport/ui/StandardControls.h"
@@ -18,9 +19,6 @@ namespace cutter {
 namespace {
 
 using winport::com::kOk;
-
-constexpr int kHourglassPointer = 11;
-constexpr int kDefaultPointer = 0;
 
 // ImageList2's transparent colour.
 constexpr QRgb kRowIconMaskColour = qRgb(0xC0, 0xC0, 0xC0);
@@ -59,8 +57,8 @@ std::optional<std::int32_t> asMilliseconds(winport::com::Status status, std::int
 // The hourglass for the length of a scope.
 class HourglassPointer {
  public:
-  HourglassPointer() { winport::ui::setScreenMousePointer(kHourglassPointer); }
-  ~HourglassPointer() { winport::ui::setScreenMousePointer(kDefaultPointer); }
+  HourglassPointer() { winport::ui::setScreenMousePointer(winport::ui::pointercode::Hourglass); }
+  ~HourglassPointer() { winport::ui::setScreenMousePointer(winport::ui::pointercode::Default); }
   HourglassPointer(const HourglassPointer&) = delete;
   HourglassPointer& operator=(const HourglassPointer&) = delete;
 };
