@@ -185,12 +185,6 @@ const char* extensionOf(OutputFormat format) {
   return "";
 }
 
-// The text before its last "."; a name without "." is kept whole.
-QString RemoveExtension(const QString& name) {
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  return dot < 0 ? name : name.left(dot);
-}
-
 bool sameFile(const QString& a, const QString& b) {
   std::error_code ignored;
   return std::filesystem::equivalent(winport::ui::filePath(a), winport::ui::filePath(b), ignored);

@@ -72,6 +72,11 @@ QString FileNameFromPath(const QString& path) {
   return QString(path).replace(QLatin1Char(':'), QLatin1Char('_'));
 }
 
+QString RemoveExtension(const QString& name) {
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  return dot < 0 ? name : name.left(dot);
+}
+
 int CountSelectedFiles(const QString& selection) {
   const auto separators = static_cast<int>(selection.count(kSelectionSeparator));
   return separators == 0 ? 1 : separators;

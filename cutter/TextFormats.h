@@ -1,7 +1,8 @@
 #pragma once
 // The cutter's small text helpers: the size text of a file, the time text of a millisecond count,
-// the last part of a path, and the selection text of the multi-select open dialog (one full path,
-// or the folder, a NUL and the chosen names separated by NULs).
+// the last part of a path and a name without its extension, and the selection text of the
+// multi-select open dialog (one full path, or the folder, a NUL and the chosen names separated by
+// NULs).
 
 #include <QString>
 #include <cstdint>
@@ -26,6 +27,8 @@ QString TimeText(std::int32_t milliseconds);
 
 // The text after the last "/", else after the last "\", else the text with ":" made "_".
 QString FileNameFromPath(const QString& path);
+// The text before its last "."; a name without "." is kept whole.
+QString RemoveExtension(const QString& name);
 
 // The number of files in a selection text.
 int CountSelectedFiles(const QString& selection);
