@@ -1,13 +1,13 @@
 #include "cutter/HelpFile.h"
 
-#include <QFile>
-
 #include "winport/machine/Program.h"
+#include "winport/ui/PathText.h"
 
 namespace cutter {
 
 QString helpFilePath() {
-  return QFile::decodeName(winport::machine::programFolder().c_str()) + QStringLiteral("/help.chm");
+  return winport::ui::pathText(winport::machine::programFolder().native()) +
+         QStringLiteral("/help.chm");
 }
 
 }  // namespace cutter
