@@ -27,6 +27,15 @@ QStringList textsOf(std::span<const char* const> texts) {
   return list;
 }
 
+// The control array OptConvertTo, one option per output format in OutputFormat's order.
+std::array<winport::ui::OptionButton*, 4> formatOptions(const winport::ui::Window& form) {
+  std::array<winport::ui::OptionButton*, 4> options{};
+  for (std::size_t index = 0; index < options.size(); ++index)
+    options[index] = &form.requireControl<winport::ui::OptionButton>(QStringLiteral("OptConvertTo"),
+                                                                     static_cast<int>(index));
+  return options;
+}
+
 }  // namespace
 
 const std::array<FrequencyGroup, 4> kFrequencyGroups = {{
@@ -58,14 +67,7 @@ const FormatLayout& layoutOf(OutputFormat format) {
 }
 
 OutputSettings::OutputSettings(const winport::ui::Window& form, EngineObjects& engine)
-    : OptConvertTo{&form.requireControl<winport::ui::OptionButton>(QStringLiteral("OptConvertTo"),
-                                                                   0),
-                   &form.requireControl<winport::ui::OptionButton>(QStringLiteral("OptConvertTo"),
-                                                                   1),
-                   &form.requireControl<winport::ui::OptionButton>(QStringLiteral("OptConvertTo"),
-                                                                   2),
-                   &form.requireControl<winport::ui::OptionButton>(QStringLiteral("OptConvertTo"),
-                                                                   3)},
+    : OptConvertTo(formatOptions(form)),
       opChannelsMono(
           form.requireControl<winport::ui::OptionButton>(QStringLiteral("opChannels"), 1)),
       FrameChannels(form.requireControl<controls::GradientFrame>(QStringLiteral("FrameChannels"))),
