@@ -6,7 +6,6 @@
 #include "cutter/FolderScan.h"
 #include "cutter/TextFormats.h"
 #include "winport/ui/FileDialogs.h"
-#include "winport/ui/Guarded.h"
 #include "winport/ui/HostedControl.h"
 #include "winport/ui/PathText.h"
 #include "winport/ui/Pointer.h"
@@ -89,30 +88,22 @@ JobList::JobList(winport::ui::ReportList& ListView1, EngineObjects& engine,
 }
 
 void JobList::Command1_Click() {
-  winport::ui::guarded("Command1_Click", [&] {
-    if (AddAudioFiles().isEmpty()) return;
-    listView_.selectRow(0);
-    emit firstRowSelected();
-  });
+  if (AddAudioFiles().isEmpty()) return;
+  listView_.selectRow(0);
+  emit firstRowSelected();
 }
 
 void JobList::StyleButton3_Click() {
-  winport::ui::guarded("StyleButton3_Click", [&] {
-    if (const int row = listView_.selectedRow(); row >= 0) listView_.removeRow(row);
-  });
+  if (const int row = listView_.selectedRow(); row >= 0) listView_.removeRow(row);
 }
 
-void JobList::StyleButton4_Click() {
-  winport::ui::guarded("StyleButton4_Click", [&] { listView_.clear(); });
-}
+void JobList::StyleButton4_Click() { listView_.clear(); }
 
 bool JobList::runFolderMenuItem(const QString& itemName) {
   for (const FolderMenuItem& item : kFolderMenuItems) {
     if (itemName != QLatin1String(item.itemName)) continue;
-    winport::ui::guarded(item.itemName, [&] {
-      const QString folder = BrowseForFolder(QString::fromUtf8(item.pickerTitle), owner_);
-      if (!folder.isEmpty()) (this->*item.scan)(folder);
-    });
+    const QString folder = BrowseForFolder(QString::fromUtf8(item.pickerTitle), owner_);
+    if (!folder.isEmpty()) (this->*item.scan)(folder);
     return true;
   }
   return false;

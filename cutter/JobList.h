@@ -27,7 +27,7 @@ class JobList : public QObject {
   JobList(winport::ui::ReportList& ListView1, EngineObjects& engine,
           const winport::ui::Picture& rowIcon, QWidget* owner);
 
-  // --- handlers of the window's controls (no exception leaves them) ---
+  // --- handlers of the window's controls (the window runs them guarded, as it runs its own) ---
   // "Add Files ...": the open dialog; when files were chosen, row 1 is selected and
   // firstRowSelected is emitted for the window to load it.
   void Command1_Click();
