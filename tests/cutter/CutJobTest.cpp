@@ -25,7 +25,7 @@ namespace cutter {
 namespace {
 
 using std::filesystem::path;
-using testing::PlainRunHost;
+using test::PlainRunHost;
 using tests::support::TemporaryFolder;
 
 QString text(const path& file) { return winport::ui::pathText(file.string()); }
@@ -53,14 +53,14 @@ void makeRamp(const path& file) {
 class CutJobTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(testing::registerEngine());
+    ASSERT_TRUE(test::registerEngine());
     inputs_ = new TemporaryFolder;
     makeRamp(*inputs_ / "ramp.wav");
   }
   static void TearDownTestSuite() { delete inputs_; }
 
   void SetUp() override {
-    ASSERT_TRUE(testing::startEngine(engine_));
+    ASSERT_TRUE(test::startEngine(engine_));
     host_.outputFolder = text(output_.path()) + QLatin1Char('/');
   }
 

@@ -24,7 +24,7 @@ namespace cutter {
 namespace {
 
 using std::filesystem::path;
-using testing::PlainRunHost;
+using test::PlainRunHost;
 using Lines = std::vector<std::string>;
 
 const std::string kCompleted = " \tConversion is completed\t0";
@@ -43,7 +43,7 @@ std::vector<std::string> namesIn(const path& folder) {
 class JobDriverTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(testing::registerEngine());
+    ASSERT_TRUE(test::registerEngine());
     inputs_ = new tests::support::TemporaryFolder;
     for (const char* name : {"a.wav", "b.wav", "c.wav"})
       tests::support::makeSweepWav(*inputs_ / name, 22050, 1, 1);
@@ -51,7 +51,7 @@ class JobDriverTest : public ::testing::Test {
   static void TearDownTestSuite() { delete inputs_; }
 
   void SetUp() override {
-    ASSERT_TRUE(testing::startEngine(engine_));
+    ASSERT_TRUE(test::startEngine(engine_));
     host_.outputFolder = text(folder_.path()) + "/out/";
   }
 

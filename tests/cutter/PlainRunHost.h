@@ -11,7 +11,7 @@
 #include "cutter/JobHost.h"
 #include "cutter/StandardMessage.h"
 
-namespace cutter::testing {
+namespace cutter::test {
 
 class PlainRunHost final : public RunHost {
  public:
@@ -67,4 +67,4 @@ class PlainRunHost final : public RunHost {
   }
 };
 
-}  // namespace cutter::testing
+}  // namespace cutter::test

@@ -2,7 +2,7 @@
 
 #include "tests/support/RegisteredServer.h"
 
-namespace cutter::testing {
+namespace cutter::test {
 
 bool registerEngine() {
   static const bool registered = [] {
@@ -21,4 +21,4 @@ bool startEngine(EngineObjects& engine) {
          winport::com::succeeded(engine.FileW1()->put_WmaFormatEnabled(-1));
 }
 
-}  // namespace cutter::testing
+}  // namespace cutter::test

@@ -4,7 +4,7 @@
 
 #include "cutter/EngineObjects.h"
 
-namespace cutter::testing {
+namespace cutter::test {
 
 // Registers enginefile.dll, enginereal.dll and engineinfo.dll, once per test program; false when
 // a registration failed.
@@ -13,4 +13,4 @@ bool registerEngine();
 // Reader and writer created through the registry, with WMA enabled on both.
 bool startEngine(EngineObjects& engine);
 
-}  // namespace cutter::testing
+}  // namespace cutter::test
