@@ -10,8 +10,8 @@ frmAbout::frmAbout()
       lblVersionText(requireControl<winport::ui::Label>(QStringLiteral("lblVersionText"))),
       cmdOK(requireControl<controls::StyleButton>(QStringLiteral("cmdOK"))) {
   setWindowIcon(installerIcon());
-  connect(&cmdOK, &controls::StyleButton::Click, this,
-          [this] { winport::ui::guarded("frmAbout.cmdOK_Click", [this] { cmdOK_Click(); }); });
+  winport::ui::connectGuarded(&cmdOK, &controls::StyleButton::Click, this, "frmAbout.cmdOK_Click",
+                              [this] { cmdOK_Click(); });
 }
 
 void frmAbout::cmdOK_Click() { close(); }

@@ -44,8 +44,7 @@ void writeMarkerFile() {
 // Calls the handler when the button raises Click; no failure leaves the slot.
 template <class Handler>
 void onClick(controls::StyleButton& button, QObject* receiver, const char* where, Handler handler) {
-  QObject::connect(&button, &controls::StyleButton::Click, receiver,
-                   [where, handler] { winport::ui::guarded(where, handler); });
+  winport::ui::connectGuarded(&button, &controls::StyleButton::Click, receiver, where, handler);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Runs one handler so that no exception leaves it into Qt: a failure is logged with where it
 // happened, and the event ends there.
 
+#include <QObject>
 #include <QtGlobal>
 #include <exception>
 
@@ -16,6 +17,13 @@ void guarded(const char* where, Handler&& handler) noexcept {
   } catch (...) {
     qWarning("%s: unknown failure", where);
   }
+}
+
+// Connects a signal to a window's handler, run guarded: nothing the handler throws reaches Qt.
+template <class Sender, class Signal, class Handler>
+QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, QObject* receiver,
+                                       const char* where, Handler handler) {
+  return QObject::connect(sender, signal, receiver, [where, handler] { guarded(where, handler); });
 }
 
 }  // namespace winport::ui
