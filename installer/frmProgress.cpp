@@ -1,9 +1,8 @@
 #include "installer/frmProgress.h"
 
-#include "installer/InstallerForms.h"
-
 #include <cmath>
 
+#include "installer/InstallerForms.h"
 #include "winport/gdi/DeviceContext.h"
 #include "winport/ui/Shell.h"
 
