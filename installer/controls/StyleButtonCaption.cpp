@@ -75,7 +75,6 @@ void LayoutCaption(StyleButtonState& button, const winport::gdi::FontDescription
               winport::gdi::TextFlag::CalcRect | winport::gdi::TextFlag::WordBreak |
                   winport::gdi::TextFlag::Centre);
 
-  layout.captionRect = measured;
   layout.textWidth = measured.width();
   layout.textHeight = measured.height();
   std::int32_t dx = (w - measured.right) / 2;
