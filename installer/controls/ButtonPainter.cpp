@@ -71,6 +71,13 @@ void ButtonPainter::Dot(std::int32_t x, std::int32_t y, Colour colour) {
   dc_.setPixel({x, y}, colour);
 }
 
+void ButtonPainter::CornerDots(Colour colour) {
+  Dot(1, 1, colour);
+  Dot(1, H() - 2, colour);
+  Dot(W() - 2, 1, colour);
+  Dot(W() - 2, H() - 2, colour);
+}
+
 void ButtonPainter::Oval(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                          Colour border, Colour fill) {
   const ScopedTools tools(dc_, Pen::solid(border, 2), Brush::solid(fill));

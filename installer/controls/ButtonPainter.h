@@ -1,9 +1,9 @@
 #pragma once
 // The drawing primitives every StyleButton look is built from, on the control's image, in the
-// notation the looks are written in: Fill, Frame, Line (end pixel not drawn), Dot, Oval, Bevel,
-// FlatBevel, FocusRect, the row gradient, the colour offsets Off and OffB, and the calls of the
-// caption painter (Caption) and the picture painter (Pictures). Each pen or brush lives for one
-// primitive only; the context's selections are restored before it returns.
+// notation the looks are written in: Fill, Frame, Line (end pixel not drawn), Dot, CornerDots,
+// Oval, Bevel, FlatBevel, FocusRect, the row gradient, the colour offsets Off and OffB, and the
+// calls of the caption painter (Caption) and the picture painter (Pictures). Each pen or brush
+// lives for one primitive only; the context's selections are restored before it returns.
 
 #include "installer/controls/StyleButtonState.h"
 #include "winport/gdi/DeviceContext.h"
@@ -52,6 +52,8 @@ class ButtonPainter {
   void Line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
             winport::gdi::Colour colour);
   void Dot(std::int32_t x, std::int32_t y, winport::gdi::Colour colour);
+  // A dot just inside each corner of the image, as the rounded looks mark their corners.
+  void CornerDots(winport::gdi::Colour colour);
   // The platform's ellipse in (x, y)-(x + width, y + height): filled, with a 2-pixel outline.
   void Oval(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
             winport::gdi::Colour border, winport::gdi::Colour fill);

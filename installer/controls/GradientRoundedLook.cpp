@@ -29,13 +29,8 @@ constexpr RingColours kHoverRing{0x31B2FF, 0x0096E7, 0xCEF3FF, 0x8CDBFF, 0x6BCBF
 constexpr RingColours kFocusRing{0xE7AE8C, 0xEF826B, 0xFFE7CE, 0xF7D7BD, 0xF0D1B5, 0xF0D1B5};
 
 void frameAndDots(ButtonPainter& p, Colour frame, Colour dot) {
-  const std::int32_t w = p.W();
-  const std::int32_t h = p.H();
-  p.Frame(0, 0, w, h, frame);
-  p.Dot(1, 1, dot);
-  p.Dot(1, h - 2, dot);
-  p.Dot(w - 2, 1, dot);
-  p.Dot(w - 2, h - 2, dot);
+  p.Frame(0, 0, p.W(), p.H(), frame);
+  p.CornerDots(dot);
 }
 
 void ring(ButtonPainter& p, const RingColours& c) {

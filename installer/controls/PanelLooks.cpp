@@ -16,13 +16,6 @@ using winport::gdi::Colour;
 constexpr Colour kCaptionBox = 0xCC9999;
 constexpr std::int32_t kBarGradientDepth = 58;
 
-void cornerDots(ButtonPainter& p, Colour colour) {
-  p.Dot(1, 1, colour);
-  p.Dot(1, p.H() - 2, colour);
-  p.Dot(p.W() - 2, 1, colour);
-  p.Dot(p.W() - 2, p.H() - 2, colour);
-}
-
 // The caption effects take gradientBase as the surface colour of this look; for the pressed
 // caption that is the pressed face. It is put back to its derived value however the caption ends.
 class PressedSurfaceColour {
@@ -55,7 +48,7 @@ void drawLightRoundedPressed(ButtonPainter& p) {
   p.Frame(2, 2, w - 4, h - 4, mid);
   p.Dot(2, 2, deep);
   p.Dot(3, 3, mid);
-  cornerDots(p, c.darkShadowColor);
+  p.CornerDots(c.darkShadowColor);
   p.Line(w - 3, 1, w - 3, h - 3, c.shadowColor);
   p.Line(1, h - 3, w - 2, h - 3, c.shadowColor);
   p.Dot(w - 4, h - 4, c.shadowColor);
@@ -118,7 +111,7 @@ void drawLightRounded(ButtonPainter& p, LookState state) {
   p.Fill(1, 1, w - 2, h - 2, c.lightColor);
   p.Caption(captionModeFor(p, state, captionmode::Engraved));
   p.Frame(0, 0, w, h, c.darkShadowColor);
-  cornerDots(p, c.darkShadowColor);
+  p.CornerDots(c.darkShadowColor);
   p.Line(1, 2, 2, 0, c.faceColor);  // a short diagonal at the top-left corner
   p.Line(3, 2, w - 3, 2, c.highlightColor);
   p.Line(2, 2, 2, h - 3, c.highlightColor);
