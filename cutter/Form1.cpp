@@ -57,9 +57,7 @@ Form1::Form1()
       Command3(requireControl<xpsuite2005::XPButton>(QStringLiteral("Command3"))),
       Timer1(requireControl<winport::ui::Timer>(QStringLiteral("Timer1"))),
       settings_(*this, engine_),
-      jobList_(ListView1, engine_,
-               winport::ui::Picture{QImage(QStringLiteral(":/cutter/forms/RowIcon.png")), {}},
-               this) {
+      jobList_(ListView1, engine_, rowIcon(), this) {
   // The definition carries one size of the icon; the window list and the task bar pick theirs.
   setWindowIcon(programIcon());
   connectHandlers();

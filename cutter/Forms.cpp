@@ -27,4 +27,9 @@ QIcon programIcon() {
   return icon;
 }
 
+winport::ui::Picture rowIcon() {
+  registerCutterForms();
+  return winport::ui::Picture{QImage(QStringLiteral(":/cutter/RowIcon.png")), {}};
+}
+
 }  // namespace cutter

@@ -5,6 +5,7 @@
 
 #include "cutter/BrowseForFolder.h"
 #include "cutter/EngineObjects.h"
+#include "cutter/Forms.h"
 #include "cutter/TextFormats.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/RegisteredServer.h"
@@ -39,10 +40,6 @@ struct Row {
 };
 
 QString text(const fs::path& path) { return winport::ui::pathText(path.native()); }
-
-winport::ui::Picture rowIcon() {
-  return winport::ui::Picture{QImage(QStringLiteral(":/cutter/forms/RowIcon.png")), {}};
-}
 
 class JobListTest : public ::testing::Test {
  protected:
