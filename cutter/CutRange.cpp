@@ -1,7 +1,7 @@
 #include "cutter/CutRange.h"
 
-#include "cutter/Forms.h"
 #include "cutter/TextFormats.h"
+#include "winport/ui/Guarded.h"
 #include "winport/ui/HostedControl.h"
 #include "winport/ui/MessageBox.h"
 
@@ -14,6 +14,7 @@ namespace cutter {
 namespace {
 
 using controls::SkinScrollBar;
+using winport::ui::connectGuarded;
 
 // What the labels read in a fresh window.
 const QString kNoTime = QStringLiteral("00:00:000");
@@ -36,14 +37,14 @@ std::optional<std::int32_t> millisecondsFrom(const QString& text) {
 CutRange::CutRange(winport::ui::ReportList& ListView1, SkinScrollBar& s1, SkinScrollBar& s2,
                    winport::ui::Label& l1, winport::ui::Label& l2)
     : ListView1_(ListView1), s1_(s1), s2_(s2), l1_(l1), l2_(l2) {
-  connectHandler(&ListView1_, &QAbstractItemView::clicked, this, "ListView1 click",
+  connectGuarded(&ListView1_, &QAbstractItemView::clicked, this, "ListView1 click",
                  [this] { ListView1_Click(); });
-  connectHandler(&s1_, &SkinScrollBar::Change, this, "s1 change", [this] { s1_Change(); });
-  connectHandler(&s2_, &SkinScrollBar::Change, this, "s2 change", [this] { s2_Change(); });
+  connectGuarded(&s1_, &SkinScrollBar::Change, this, "s1 change", [this] { s1_Change(); });
+  connectGuarded(&s2_, &SkinScrollBar::Change, this, "s2 change", [this] { s2_Change(); });
   QAbstractItemModel* rows = ListView1_.model();
-  connectHandler(rows, &QAbstractItemModel::rowsRemoved, this, "row removal",
+  connectGuarded(rows, &QAbstractItemModel::rowsRemoved, this, "row removal",
                  [this] { forgetRemovedRow(); });
-  connectHandler(rows, &QAbstractItemModel::modelReset, this, "row removal",
+  connectGuarded(rows, &QAbstractItemModel::modelReset, this, "row removal",
                  [this] { forgetRemovedRow(); });
 }
 

@@ -10,10 +10,13 @@
 #include "cutter/Steps.h"
 #include "cutter/how.h"
 #include "winport/kernel/Worker.h"
+#include "winport/ui/Guarded.h"
 #include "winport/ui/Shell.h"
 
 namespace cutter {
 namespace {
+
+using winport::ui::connectGuarded;
 
 constexpr winport::gdi::OleColour kStatusBlue = 0xFF0000;
 constexpr winport::gdi::OleColour kStatusRed = 0x0000FF;
@@ -66,46 +69,46 @@ Form1::Form1()
 Form1::~Form1() = default;
 
 void Form1::connectHandlers() {
-  connectHandler(&Label1, &winport::ui::Label::clicked, this, "Label1 click",
+  connectGuarded(&Label1, &winport::ui::Label::clicked, this, "Label1 click",
                  [this] { Label1_Click(); });
-  connectHandler(&Label4, &winport::ui::Label::clicked, this, "Label4 click",
+  connectGuarded(&Label4, &winport::ui::Label::clicked, this, "Label4 click",
                  [this] { Label4_Click(); });
-  connectHandler(&Label10, &winport::ui::Label::clicked, this, "Label10 click",
+  connectGuarded(&Label10, &winport::ui::Label::clicked, this, "Label10 click",
                  [this] { Label10_Click(); });
-  connectHandler(&Label11, &winport::ui::Label::clicked, this, "Label11 click",
+  connectGuarded(&Label11, &winport::ui::Label::clicked, this, "Label11 click",
                  [this] { Label11_Click(); });
-  connectHandler(&Timer1, &winport::ui::Timer::tick, this, "Timer1 tick",
+  connectGuarded(&Timer1, &winport::ui::Timer::tick, this, "Timer1 tick",
                  [this] { Timer1_Timer(); });
 
-  connectHandler(&Command1, &xpsuite2005::XPButton::Click, this, "Command1 click",
+  connectGuarded(&Command1, &xpsuite2005::XPButton::Click, this, "Command1 click",
                  [this] { unlessRunning(&JobList::Command1_Click); });
-  connectHandler(&StyleButton2, &xpsuite2005::XPButton::Click, this, "StyleButton2 click", [this] {
+  connectGuarded(&StyleButton2, &xpsuite2005::XPButton::Click, this, "StyleButton2 click", [this] {
     if (!jobDriver_.running()) popupMenu(QStringLiteral("kkk"));
   });
-  connectHandler(&StyleButton3, &xpsuite2005::XPButton::Click, this, "StyleButton3 click",
+  connectGuarded(&StyleButton3, &xpsuite2005::XPButton::Click, this, "StyleButton3 click",
                  [this] { unlessRunning(&JobList::StyleButton3_Click); });
-  connectHandler(&StyleButton4, &xpsuite2005::XPButton::Click, this, "StyleButton4 click",
+  connectGuarded(&StyleButton4, &xpsuite2005::XPButton::Click, this, "StyleButton4 click",
                  [this] { unlessRunning(&JobList::StyleButton4_Click); });
-  connectHandler(&Command3, &xpsuite2005::XPButton::Click, this, "Command3 click",
+  connectGuarded(&Command3, &xpsuite2005::XPButton::Click, this, "Command3 click",
                  [this] { Command3_Click(); });
 
   OutputSettings& settings = settings_;
   for (int index = 0; index < static_cast<int>(settings.OptConvertTo.size()); ++index)
-    connectHandler(settings.OptConvertTo[index], &QRadioButton::clicked, this, "OptConvertTo click",
+    connectGuarded(settings.OptConvertTo[index], &QRadioButton::clicked, this, "OptConvertTo click",
                    [&settings, index] { settings.OptConvertTo_Click(index); });
   // A choice by the user; selecting an entry from the program runs no handler.
-  connectHandler(&settings.ComboBitRate, &QComboBox::activated, this, "ComboBitRate click",
+  connectGuarded(&settings.ComboBitRate, &QComboBox::activated, this, "ComboBitRate click",
                  [&settings] { settings.ComboBitRate_Click(); });
-  connectHandler(&settings.List1, &QListWidget::itemSelectionChanged, this, "List1 click",
+  connectGuarded(&settings.List1, &QListWidget::itemSelectionChanged, this, "List1 click",
                  [&settings] { settings.List1_Click(); });
-  connectHandler(&settings.CheckBoxSetAudioInformation, &xpsuite2005::XPCheckBox::Click, this,
+  connectGuarded(&settings.CheckBoxSetAudioInformation, &xpsuite2005::XPCheckBox::Click, this,
                  "CheckBoxSetAudioInformation click",
                  [&settings] { settings.CheckBoxSetAudioInformation_Click(); });
-  connectHandler(&StyleButton5, &xpsuite2005::XPButton::Click, this, "StyleButton5 click",
+  connectGuarded(&StyleButton5, &xpsuite2005::XPButton::Click, this, "StyleButton5 click",
                  [this] { StyleButton5_Click(); });
 
   // The list's own click and the sliders' Change are connected by the cut range.
-  connectHandler(&jobList_, &JobList::firstRowSelected, this, "ListView1 click",
+  connectGuarded(&jobList_, &JobList::firstRowSelected, this, "ListView1 click",
                  [this] { ListView1_Click(); });
   // The OnPaint handlers of s1 and s2: the part in the palette of SliderBaseColor. The slider
   // paints inside its own guard.

@@ -5,10 +5,13 @@
 #include "cutter/Forms.h"
 #include "cutter/HelpFile.h"
 #include "cutter/Steps.h"
+#include "winport/ui/Guarded.h"
 #include "winport/ui/Shell.h"
 
 namespace cutter {
 namespace {
+
+using winport::ui::connectGuarded;
 
 const QString kWebSite = QStringLiteral("http://www.example.com");
 const QString kSupportAddress = QStringLiteral("support@example.com");
@@ -47,13 +50,13 @@ how::how()
 }
 
 void how::connectHandlers() {
-  connectHandler(&Label9, &winport::ui::Label::clicked, this, "Label9 click",
+  connectGuarded(&Label9, &winport::ui::Label::clicked, this, "Label9 click",
                  [this] { Label9_Click(); });
-  connectHandler(&Label7, &winport::ui::Label::clicked, this, "Label7 click",
+  connectGuarded(&Label7, &winport::ui::Label::clicked, this, "Label7 click",
                  [this] { Label7_Click(); });
-  connectHandler(&XPButton1, &xpsuite2005::XPButton::Click, this, "XPButton1 click",
+  connectGuarded(&XPButton1, &xpsuite2005::XPButton::Click, this, "XPButton1 click",
                  [this] { XPButton1_Click(); });
-  connectHandler(&XPButton9, &xpsuite2005::XPButton::Click, this, "XPButton9 click",
+  connectGuarded(&XPButton9, &xpsuite2005::XPButton::Click, this, "XPButton9 click",
                  [this] { XPButton9_Click(); });
 }
 
