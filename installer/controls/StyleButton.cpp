@@ -10,6 +10,7 @@
 #include "winport/ui/ControlRegistry.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -346,7 +347,7 @@ void StyleButton::updateAccessKey() { setAccessKeys(accessKeyOf(state_.propertie
 // the button, no turn of the event loop and no copy of the screen, so nothing else can run in
 // the middle and a covered parent still gives its own pixels.
 void StyleButton::CaptureParentBackground() {
-  state_.capturingBackground = true;
+  const QScopedValueRollback capturing(state_.capturingBackground, true);
   if (backgroundDC_) {
     const QImage pixels = parentPixels(QRect(pos(), QSize(state_.btnWidth, state_.btnHeight)));
     if (!pixels.isNull()) {
@@ -355,7 +356,6 @@ void StyleButton::CaptureParentBackground() {
       painter.drawImage(0, 0, pixels);
     }
   }
-  state_.capturingBackground = false;
 }
 
 }  // namespace installer::controls
