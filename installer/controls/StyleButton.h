@@ -205,9 +205,11 @@ class StyleButton final : public winport::ui::HostedControl {
   bool designTime() const { return !ambient().userMode; }
   void changeFont(const winport::gdi::FontDescription& font);
   // Input (StyleButtonInput.cpp): the window under the pointer is the button's own; the press
-  // handling that a double click repeats; the end of a double click's capture.
+  // handling that a double click repeats; the click of the mouse and of the space bar; the end
+  // of a double click's capture.
   bool IsPointerOver() const;
   void handleMouseDown(std::int16_t button, std::int16_t shift, float x, float y);
+  void raiseClick(bool forcePaint);
   void endDoubleClickCapture();
 
   StyleButtonState state_;

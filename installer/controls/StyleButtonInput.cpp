@@ -87,13 +87,17 @@ void StyleButton::onMouseUp(const winport::ui::MouseInput& input) {
   if (a.button != kRight) paint(paintstate::Up, false);
 }
 
-void StyleButton::onClick() {
-  if (state_.input.lastMouseButton != kLeft || !state_.properties.Enabled) return;
+void StyleButton::raiseClick(bool forcePaint) {
   // A click toggles the value without a change notice: it is the user's, not a saved edit.
   if (state_.properties.CheckBoxBehaviour) state_.properties.Value = !state_.properties.Value;
-  paint(paintstate::Up, true);
+  paint(paintstate::Up, forcePaint);
   refreshNow();  // the new look shows before any handler of Click runs
   emit Click();
+}
+
+void StyleButton::onClick() {
+  if (state_.input.lastMouseButton != kLeft || !state_.properties.Enabled) return;
+  raiseClick(true);
 }
 
 void StyleButton::onDoubleClick(const winport::ui::MouseInput& /*input*/) {
@@ -137,10 +141,7 @@ void StyleButton::onKeyUp(int keyCode, int shift) {
   emit KeyUp(code, shiftState);
   // A key pressed since the space went down ends the space's click (and its look stays down).
   if (state_.input.lastKeyCode != winport::ui::vk::Space || code != winport::ui::vk::Space) return;
-  if (state_.properties.CheckBoxBehaviour) state_.properties.Value = !state_.properties.Value;
-  paint(paintstate::Up, false);
-  refreshNow();
-  emit Click();
+  raiseClick(false);
 }
 
 void StyleButton::onGotFocus() {
