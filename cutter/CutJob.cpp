@@ -121,26 +121,25 @@ bool confirmed(Check&& check) {
   return succeeded(check(&available)) && available == engine::kAvailable;
 }
 
-// Sets the writer's output format from the settings; false when the engine refused the MP3 or
-// OGG combination (the message is then in *refusal). The bit rate is read anew for each call.
-bool setOutputFormat(EngineObjects& engine, JobHost& host, std::int32_t frequency,
-                     std::int32_t channels, QString* refusal) {
+// Sets the writer's output format from the settings; the message to show when the engine refused
+// the MP3 or OGG combination. The bit rate is read anew for each call.
+std::optional<QString> setOutputFormat(EngineObjects& engine, JobHost& host, std::int32_t frequency,
+                                       std::int32_t channels) {
   auto* FileW1 = engine.FileW1();
   switch (host.Format()) {
     case OutputFormat::WAV:
       if (FileW1 != nullptr) FileW1->SetFormatPCM(frequency, channels, host.BitsPerSample());
-      return true;
+      return std::nullopt;
     case OutputFormat::MP3: {
       const auto kbps = host.BitRateKbps();
       if (FileW1 == nullptr || !kbps || !confirmed([&](std::int32_t* available) {
             return FileW1->IsFormatMpegAvailable(frequency, *kbps, channels, available);
           })) {
-        *refusal = QStringLiteral("Uncompatible MP3 parameters");
-        return false;
+        return QStringLiteral("Uncompatible MP3 parameters");
       }
       if (!host.Vbr()) {
         if (const auto rate = host.BitRateKbps()) FileW1->SetFormatMP3(frequency, *rate, channels);
-        return true;
+        return std::nullopt;
       }
       if (auto* MP3Lame = engine.MP3Lame()) {
         MP3Lame->put_VbrCodingMethod(engine::VBR_DEFAULT);
@@ -150,25 +149,24 @@ bool setOutputFormat(EngineObjects& engine, JobHost& host, std::int32_t frequenc
         if (const auto rate = host.BitRateKbps()) MP3Lame->put_VbrBitrate(*rate);
         FileW1->SetFormatMP3Ex(MP3Lame);
       }
-      return true;
+      return std::nullopt;
     }
     case OutputFormat::OGG: {
       const auto kbps = host.BitRateKbps();
       if (FileW1 == nullptr || !kbps || !confirmed([&](std::int32_t* available) {
             return FileW1->IsFormatOggVorbisAvailable(frequency, channels, *kbps, 0, 0, available);
           })) {
-        *refusal = QStringLiteral("Uncompatible OGG parameters");
-        return false;
+        return QStringLiteral("Uncompatible OGG parameters");
       }
       if (const auto rate = host.BitRateKbps())
         FileW1->SetFormatOggVorbis(frequency, channels, *rate, 0, 0, -1);
-      return true;
+      return std::nullopt;
     }
     case OutputFormat::WMA:
       if (FileW1 != nullptr) FileW1->SetFormatWMA(host.WmaProfile());
-      return true;
+      return std::nullopt;
   }
-  return true;
+  return std::nullopt;
 }
 
 const char* extensionOf(OutputFormat format) {
@@ -271,9 +269,8 @@ JobEnd runJob(EngineObjects& engine, JobHost& host, JobInput& input, const QStri
     return end;
   };
   const bool opened = input.OpenFile(engineText(path));
-  QString refusal;
-  if (!setOutputFormat(engine, host, frequency, channels, &refusal)) {
-    host.showStandardMessage(refusal);
+  if (const std::optional<QString> refusal = setOutputFormat(engine, host, frequency, channels)) {
+    host.showStandardMessage(*refusal);
     return endEarly(JobEnd::StopRun);
   }
   // An input that cannot be opened would still get an empty output file: skip the row instead.
