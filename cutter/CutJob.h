@@ -1,9 +1,10 @@
 #pragma once
-// One job: the cut from a row's start to its end, read from its input as one block and written to
-// a new file in the output folder in the chosen format, then tagged when asked. Works against the
-// engine objects it is given and asks the window for everything else through JobHost; each engine
-// step that fails is skipped and the next runs, and only the MP3 and OGG availability checks are
-// tested. This is the one place that holds the sequence of engine calls of a job.
+// One job: the cut from a row's start to its end, read from its input in one block (CutJob.cpp says
+// when more) and written to a new file in the output folder in the chosen format, then tagged when
+// asked. Works against the engine objects it is given and asks the window for everything else
+// through JobHost. Each engine step that fails is skipped and the next runs, except opening the
+// input and the MP3 and OGG availability checks, which end the job (JobEnd). This is the one place
+// that holds the sequence of engine calls of a job.
 
 #include <QString>
 #include <cstdint>
