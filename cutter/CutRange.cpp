@@ -1,6 +1,6 @@
 #include "cutter/CutRange.h"
 
-#include "cutter/TextFormats.h"
+#include "cutter/job/TextFormats.h"
 #include "winport/ui/Guarded.h"
 #include "winport/ui/HostedControl.h"
 #include "winport/ui/MessageBox.h"

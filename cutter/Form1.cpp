@@ -5,10 +5,10 @@
 
 #include "cutter/BrowseForFolder.h"
 #include "cutter/Forms.h"
-#include "cutter/HelpFile.h"
 #include "cutter/SliderLook.h"
-#include "cutter/Steps.h"
 #include "cutter/how.h"
+#include "cutter/job/HelpFile.h"
+#include "cutter/job/Steps.h"
 #include "winport/kernel/Worker.h"
 #include "winport/ui/Guarded.h"
 #include "winport/ui/Shell.h"

@@ -9,12 +9,12 @@
 #include <cstdint>
 
 #include "cutter/CutRange.h"
-#include "cutter/EngineObjects.h"
-#include "cutter/JobDriver.h"
-#include "cutter/JobHost.h"
 #include "cutter/JobList.h"
 #include "cutter/OutputSettings.h"
 #include "cutter/controls/SkinScrollBar.h"
+#include "cutter/job/EngineObjects.h"
+#include "cutter/job/JobDriver.h"
+#include "cutter/job/JobHost.h"
 #include "vendor/xpsuite2005/XPButton.h"
 #include "winport/gdi/Colour.h"
 #include "winport/ui/StandardControls.h"
@@ -51,7 +51,6 @@ class Form1 : public winport::ui::Window, private RunHost {
   EngineObjects& engineObjects() { return engine_; }
   OutputSettings& settings() { return settings_; }
   JobList& jobList() { return jobList_; }
-  JobDriver& jobDriver() { return jobDriver_; }
   CutRange& cutRange() { return cutRange_; }
 
   // The slider palette's base colour (an RGB colour, 0x00BBGGRR; SliderLook.h).
@@ -88,20 +87,7 @@ class Form1 : public winport::ui::Window, private RunHost {
   // address the rows by position.
   void unlessRunning(void (JobList::*command)());
 
-  // --- what a run reads from and shows on the window (Form1RunHost.cpp) ---
-  OutputFormat Format() override;
-  std::optional<std::int32_t> FrequencyHz() override;
-  std::int32_t Channels() override;
-  std::int32_t BitsPerSample() override;
-  std::optional<std::int32_t> BitRateKbps() override;
-  bool Vbr() override;
-  std::int32_t WmaProfile() override;
-  QString OutputFolder() override;
-  bool WriteTags() override;
-  QString Title() override;
-  QString Artist() override;
-  QString Album() override;
-  QString Comments() override;
+  // --- what a run shows on the window and reads of its rows (Form1RunHost.cpp) ---
   void showBusy(const QString& statusText) override;
   void showIdle() override;
   void showStandardMessage(const QString& text) override;
@@ -112,7 +98,7 @@ class Form1 : public winport::ui::Window, private RunHost {
   EngineObjects engine_;
   OutputSettings settings_;
   JobList jobList_;
-  JobDriver jobDriver_{engine_, *this};
+  JobDriver jobDriver_{engine_, settings_, *this};
   CutRange cutRange_{ListView1, s1, s2, l1, l2};
 };
 

@@ -1,23 +1,23 @@
 #include "cutter/JobList.h"
 
 #include "cutter/BrowseForFolder.h"
-#include "cutter/CutJob.h"
-#include "cutter/EngineObjects.h"
-#include "cutter/FolderScan.h"
-#include "cutter/TextFormats.h"
+#include "cutter/job/EngineObjects.h"
+#include "cutter/job/FolderScan.h"
+#include "cutter/job/JobInput.h"
+#include "cutter/job/Steps.h"
+#include "cutter/job/TextFormats.h"
+#include "winport/text/PathText.h"
 #include "winport/ui/FileDialogs.h"
 #include "winport/ui/HostedControl.h"
-#include "winport/ui/PathText.h"
 #include "winport/ui/Pointer.h"
 #include "winport/ui/StandardControls.h"
 
 #include <array>
 #include <limits>
+#include <memory>
 
 namespace cutter {
 namespace {
-
-using winport::com::kOk;
 
 // ImageList2's transparent colour.
 constexpr QRgb kRowIconMaskColour = qRgb(0xC0, 0xC0, 0xC0);
@@ -45,12 +45,6 @@ winport::ui::Picture withMaskColourTransparent(const winport::ui::Picture& pictu
       if ((line[x] & RGB_MASK) == (kRowIconMaskColour & RGB_MASK)) line[x] = qRgba(0, 0, 0, 0);
   }
   return winport::ui::Picture{image, picture.hotSpot};
-}
-
-std::optional<std::int32_t> asMilliseconds(winport::com::Status status, std::int64_t duration) {
-  if (status != kOk || duration < 0 || duration > std::numeric_limits<std::int32_t>::max())
-    return std::nullopt;
-  return static_cast<std::int32_t>(duration);
 }
 
 // The hourglass for the length of a scope.
@@ -143,22 +137,16 @@ void JobList::AddFileToList(const QString& path) {
 }
 
 std::optional<std::int32_t> JobList::inputDuration(const QString& path) {
-  const std::string bytes = winport::ui::pathBytes(path);
-  std::int64_t duration = 0;
-  if (readerFor(path) == JobReader::AudioFile) {
-    engine::IAudioFile2* reader = engine_.FileR();
-    if (reader == nullptr) return std::nullopt;
-    winport::com::Status status = reader->OpenFile(bytes.c_str(), engine::DEFAULT, engine::READ);
-    if (status == kOk) status = reader->get_Duration(&duration);
-    reader->CloseFile();
-    return asMilliseconds(status, duration);
-  }
-  engine::IRMFile* reader = engine_.RAFileIn();
-  if (reader == nullptr) return std::nullopt;
-  winport::com::Status status = reader->OpenFile(bytes.c_str());
-  if (status == kOk) status = reader->get_audioDuration(&duration);
-  reader->CloseFile();
-  return asMilliseconds(status, duration);
+  const std::unique_ptr<JobInput> input = inputFor(engine_, path);
+  std::optional<std::int64_t> duration;
+  runStep([&] {
+    input->OpenFile(engineText(path));
+    duration = input->DurationMs();
+  });
+  runStep([&] { input->CloseFile(); });
+  if (!duration || *duration < 0 || *duration > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(*duration);
 }
 
 void JobList::SetListIcons() {
@@ -183,9 +171,10 @@ void JobList::scanFolder(const QString& folder, std::initializer_list<std::strin
 }
 
 void JobList::FindFiles(const QString& folder, std::string_view pattern) {
-  cutter::FindFiles(winport::ui::filePath(folder), pattern, [&](const std::filesystem::path& file) {
-    AddFileToList(winport::ui::pathText(file.native()));
-  });
+  cutter::FindFiles(winport::text::filePath(folder), pattern,
+                    [&](const std::filesystem::path& file) {
+                      AddFileToList(winport::text::pathText(file.native()));
+                    });
 }
 
 QString JobList::text(int row, JobColumn column) const {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cutter/Steps.h"
+#include "cutter/job/Steps.h"
 
 namespace cutter {
 namespace {

@@ -10,9 +10,10 @@
 #include <optional>
 #include <span>
 
-#include "cutter/EngineObjects.h"
-#include "cutter/OutputFormat.h"
 #include "cutter/controls/GradientFrame.h"
+#include "cutter/job/EngineObjects.h"
+#include "cutter/job/JobSettings.h"
+#include "cutter/job/OutputFormat.h"
 #include "vendor/xpsuite2005/XPCheckBox.h"
 #include "winport/ui/StandardControls.h"
 #include "winport/ui/Window.h"
@@ -56,7 +57,7 @@ inline constexpr int kDefaultWmaProfileRow = 40;
 
 // ---- the settings on the window ----
 
-class OutputSettings {
+class OutputSettings final : public JobSettings {
  public:
   // Finds its controls on the main window; a missing one is a fault of the window's definition.
   OutputSettings(const winport::ui::Window& form, EngineObjects& engine);
@@ -71,20 +72,20 @@ class OutputSettings {
   // ending in "/".
   void setChosenOutputFolder(const QString& folder);
 
-  // --- the values a job reads ---
-  OutputFormat Format() const;
-  std::optional<std::int32_t> FrequencyHz() const;  // nullopt when the text is not a number
-  std::int32_t Channels() const;                    // 1 or 2
-  std::int32_t BitsPerSample() const;               // 8 or 16
-  std::optional<std::int32_t> BitRateKbps() const;  // nullopt when the text is not a number
-  bool Vbr() const;
-  std::int32_t WmaProfile() const;  // the selected entry counted from 1; 0 when none
-  bool WriteTags() const;
-  QString Title() const { return Text1.text(); }
-  QString Artist() const { return Text2.text(); }
-  QString Album() const { return Text3.text(); }
-  QString Comments() const { return Text5.text(); }
-  QString OutputFolder() const { return txtOutputFileDir.text(); }
+  // --- the values a job reads, each from its control at the moment it is asked for ---
+  OutputFormat Format() const override;
+  std::optional<std::int32_t> FrequencyHz() const override;
+  std::int32_t Channels() const override;
+  std::int32_t BitsPerSample() const override;
+  std::optional<std::int32_t> BitRateKbps() const override;
+  bool Vbr() const override;
+  std::int32_t WmaProfile() const override;  // the selected entry counted from 1; 0 when none
+  bool WriteTags() const override;
+  QString Title() const override { return Text1.text(); }
+  QString Artist() const override { return Text2.text(); }
+  QString Album() const override { return Text3.text(); }
+  QString Comments() const override { return Text5.text(); }
+  QString OutputFolder() const override { return txtOutputFileDir.text(); }
 
   // --- the controls ---
   std::array<winport::ui::OptionButton*, 4> OptConvertTo;

@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "cutter/Forms.h"
-#include "cutter/HelpFile.h"
-#include "cutter/Steps.h"
+#include "cutter/job/HelpFile.h"
+#include "cutter/job/Steps.h"
 #include "winport/ui/Guarded.h"
 #include "winport/ui/Shell.h"
 

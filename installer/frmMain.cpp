@@ -15,10 +15,10 @@
 #include "winport/machine/FileHelpers.h"
 #include "winport/machine/Program.h"
 #include "winport/machine/WindowsFolder.h"
+#include "winport/text/PathText.h"
 #include "winport/ui/FileDialogs.h"
 #include "winport/ui/Guarded.h"
 #include "winport/ui/MessageBox.h"
-#include "winport/ui/PathText.h"
 
 namespace installer {
 
@@ -121,7 +121,7 @@ void frmMain::cmdAbout_Click() {
 void frmMain::cmdBrowse_Click() {
   const QString folder = winport::ui::browseForFolder(
       QString::fromUtf8("قم بتحديد المجلد الذي تريد حفظ الملفات فيه"), this);
-  if (!folder.isEmpty()) txtExtract = winport::ui::filePath(folder);
+  if (!folder.isEmpty()) txtExtract = winport::text::filePath(folder);
 }
 
 }  // namespace installer

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "cutter/CutJob.h"
-#include "cutter/JobDriver.h"
-#include "winport/ui/PathText.h"
+#include "cutter/job/CutJob.h"
+#include "cutter/job/JobDriver.h"
+#include "winport/text/PathText.h"
 
 namespace {
 
@@ -21,25 +21,16 @@ using cutter::OutputFormat;
 
 // The settings of the bench: 44.1 kHz stereo, 16 bits, 128 kbit/s, WMA profile 41 (128 kbit/s,
 // 44.1 kHz, stereo); no tags. The event-loop service has nothing to serve.
-class BenchHost final : public cutter::RunHost {
+class BenchHost final : public cutter::RunHost, public cutter::PlainJobSettings {
  public:
-  OutputFormat format = OutputFormat::MP3;
-  QString outputFolder;
+  BenchHost() {
+    format = OutputFormat::MP3;
+    frequencyHz = 44100;
+    channels = 2;
+  }
+
   std::vector<cutter::RunRow> rows;
 
-  OutputFormat Format() override { return format; }
-  std::optional<std::int32_t> FrequencyHz() override { return 44100; }
-  std::int32_t Channels() override { return 2; }
-  std::int32_t BitsPerSample() override { return 16; }
-  std::optional<std::int32_t> BitRateKbps() override { return 128; }
-  bool Vbr() override { return false; }
-  std::int32_t WmaProfile() override { return 41; }
-  QString OutputFolder() override { return outputFolder; }
-  bool WriteTags() override { return false; }
-  QString Title() override { return {}; }
-  QString Artist() override { return {}; }
-  QString Album() override { return {}; }
-  QString Comments() override { return {}; }
   void showBusy(const QString&) override {}
   void showIdle() override {}
   void showStandardMessage(const QString& text) override {
@@ -53,7 +44,7 @@ class BenchHost final : public cutter::RunHost {
   }
 };
 
-QString text(const char* path) { return winport::ui::pathText(path); }
+QString text(const char* path) { return winport::text::pathText(path); }
 
 std::optional<OutputFormat> formatNamed(const std::string& name) {
   if (name == "wav") return OutputFormat::WAV;
@@ -89,15 +80,15 @@ int main(int argc, char** argv) {
     if (!format) return usage(argv[0]);
     host.format = *format;
     host.outputFolder = text(argv[3]) + QLatin1Char('/');
-    const cutter::JobEnd end =
-        cutter::runCutJob(engine, host, text(argv[2]), std::atoi(argv[5]), std::atoi(argv[6]));
+    const cutter::JobEnd end = cutter::runCutJob(engine, host, host, text(argv[2]),
+                                                 std::atoi(argv[5]), std::atoi(argv[6]));
     return end == cutter::JobEnd::Finished ? 0 : 1;
   }
   if (mode == "batch") {
     host.outputFolder = text(argv[2]) + QLatin1Char('/');
     for (int i = 3; i < argc; ++i)
       host.rows.push_back({text(argv[i]), QStringLiteral("0"), QStringLiteral("10000")});
-    cutter::JobDriver driver(engine, host);
+    cutter::JobDriver driver(engine, host, host);
     driver.Command3_Click();
     return 0;
   }

@@ -4,7 +4,7 @@
 // the message ends.
 #include "cutter/CutRange.h"
 
-#include "cutter/TextFormats.h"
+#include "cutter/job/TextFormats.h"
 #include "tests/cutter/controls/ScrollBarHarness.h"
 #include "tests/support/SeamLog.h"
 #include "tests/support/TestClock.h"

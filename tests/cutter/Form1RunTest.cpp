@@ -11,15 +11,15 @@
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/SeamLog.h"
 #include "vendor/msgbox/MessageBoxObject.h"
+#include "winport/text/PathText.h"
 #include "winport/ui/FileDialogs.h"
-#include "winport/ui/PathText.h"
 
 namespace cutter::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-QString text(const fs::path& file) { return winport::ui::pathText(file.string()); }
+QString text(const fs::path& file) { return winport::text::pathText(file.string()); }
 
 TEST(Form1Run, JobListCommandsWaitWhileAJobServesTheEventLoop) {
   const tests::support::TemporaryFolder folder;

@@ -8,7 +8,7 @@
 
 #include "LoadedForm.h"
 #include "cutter/SliderLook.h"
-#include "cutter/TextFormats.h"
+#include "cutter/job/TextFormats.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/ui/FileDialogs.h"

@@ -4,14 +4,14 @@
 #include "cutter/JobList.h"
 
 #include "cutter/BrowseForFolder.h"
-#include "cutter/EngineObjects.h"
 #include "cutter/Forms.h"
-#include "cutter/TextFormats.h"
+#include "cutter/job/EngineObjects.h"
+#include "cutter/job/TextFormats.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/RegisteredServer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "winport/text/PathText.h"
 #include "winport/ui/FileDialogs.h"
-#include "winport/ui/PathText.h"
 #include "winport/ui/StandardControls.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ struct Row {
   }
 };
 
-QString text(const fs::path& path) { return winport::ui::pathText(path.native()); }
+QString text(const fs::path& path) { return winport::text::pathText(path.native()); }
 
 class JobListTest : public ::testing::Test {
  protected:

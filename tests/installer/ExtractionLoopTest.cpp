@@ -8,6 +8,7 @@
 #include "GuiTestSupport.h"
 #include "InstallerRun.h"
 #include "installer/ExtractionLoop.h"
+#include "tests/support/HeapUse.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace installer::test {
@@ -81,8 +82,8 @@ TEST_F(ExtractionLoop, TheKeepNewerRuleLooksAtTheStoredName) {
 }
 
 // A damaged archive whose forty ten-byte chunks each claim just under the 64 MiB a chunk may
-// hold: every claim passes, yet the run costs what the chunks really hold, and all of it is
-// extracted.
+// hold: every claim passes, yet the run allocates room for one claim, not one per chunk, and all
+// of it is extracted.
 TEST_F(ExtractionLoop, ChunksClaimingTheMostCostOnlyWhatTheyHold) {
   TestEntry entry{"claims.dll", {}, {}, 80, true};
   std::string contents;
@@ -94,13 +95,14 @@ TEST_F(ExtractionLoop, ChunksClaimingTheMostCostOnlyWhatTheyHold) {
     contents += two;
   }
 
-  const auto start = std::chrono::steady_clock::now();
-  const bool ErrorFlag = extract(archiveOf({entry}), {});
-  const auto elapsed = std::chrono::steady_clock::now() - start;
+  if (!tests::support::HeapUse::available()) GTEST_SKIP() << "needs AddressSanitizer's hooks";
+  const TestArchive archive = archiveOf({entry});
+  const tests::support::HeapUse heap;
+  const bool ErrorFlag = extract(archive, {});
 
   EXPECT_FALSE(ErrorFlag);
   EXPECT_EQ(readFile(destination_ / "claims.dll"), contents);
-  EXPECT_LT(elapsed, std::chrono::milliseconds(250));
+  EXPECT_LT(heap.allocatedBytes(), 2 * 66'444'408);
 }
 
 }  // namespace

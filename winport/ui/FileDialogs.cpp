@@ -1,7 +1,7 @@
 #include "winport/ui/FileDialogs.h"
 
+#include "winport/text/PathText.h"
 #include "winport/ui/HostedControl.h"
-#include "winport/ui/PathText.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@ std::optional<QStringList> nextAnswerFromFile() {
     answeredFile = fileName;
     linesTaken = 0;
   }
-  QFile file(pathText(fileName.toStdString()));
+  QFile file(text::pathText(fileName.toStdString()));
   QList<QByteArray> lines;
   if (file.open(QIODevice::ReadOnly)) lines = file.readAll().split('\n');
   // The text after the last line end is a line only when it holds something.
@@ -37,7 +37,7 @@ std::optional<QStringList> nextAnswerFromFile() {
   if (linesTaken >= lines.size()) return QStringList();
   QStringList paths;
   for (const QByteArray& path : lines[linesTaken++].split('\t'))
-    if (!path.isEmpty()) paths << pathText(path.toStdString());
+    if (!path.isEmpty()) paths << text::pathText(path.toStdString());
   return paths;
 }
 

@@ -3,7 +3,7 @@
 #include "winport/ui/FileDialogs.h"
 
 #include "tests/support/TemporaryFolder.h"
-#include "winport/ui/PathText.h"
+#include "winport/text/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 
 namespace winport::ui {
 namespace {
+
+using winport::text::pathBytes;
 
 TEST(FileDialogs, AnswersComeInTheFormTheProgramsRead) {
   ScopedDialogAnswers answers({{QStringLiteral("/music/a.wav")},

@@ -1,12 +1,12 @@
-#include "cutter/HelpFile.h"
+#include "cutter/job/HelpFile.h"
 
 #include "winport/machine/Program.h"
-#include "winport/ui/PathText.h"
+#include "winport/text/PathText.h"
 
 namespace cutter {
 
 QString helpFilePath() {
-  return winport::ui::pathText(winport::machine::programFolder().native()) +
+  return winport::text::pathText(winport::machine::programFolder().native()) +
          QStringLiteral("/help.chm");
 }
 

@@ -2,7 +2,7 @@
 // The real engine for the cutter's tests: its libraries registered in the test program's own
 // Windows folder, and engine objects made from them as the main window makes them at start-up.
 
-#include "cutter/EngineObjects.h"
+#include "cutter/job/EngineObjects.h"
 
 namespace cutter::test {
 

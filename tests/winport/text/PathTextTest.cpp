@@ -1,12 +1,12 @@
 // File-system names survive the trip through QString, whatever their bytes.
 
-#include "winport/ui/PathText.h"
+#include "winport/text/PathText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace winport::ui {
+namespace winport::text {
 namespace {
 
 TEST(PathText, EveryByteStringComesBackUnchanged) {
@@ -44,4 +44,4 @@ TEST(PathText, TextThatNoNameGivesStillEncodes) {
 }
 
 }  // namespace
-}  // namespace winport::ui
+}  // namespace winport::text

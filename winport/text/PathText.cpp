@@ -1,8 +1,8 @@
-#include "winport/ui/PathText.h"
+#include "winport/text/PathText.h"
 
 #include <optional>
 
-namespace winport::ui {
+namespace winport::text {
 namespace {
 
 constexpr char16_t kKeptByteBase = 0xDC00;
@@ -76,4 +76,4 @@ std::string pathBytes(const QString& text) {
   return bytes;
 }
 
-}  // namespace winport::ui
+}  // namespace winport::text

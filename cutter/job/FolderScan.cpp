@@ -1,6 +1,7 @@
-#include "cutter/FolderScan.h"
+#include "cutter/job/FolderScan.h"
 
-#include "winport/ui/PathText.h"
+#include "cutter/job/Steps.h"
+#include "winport/text/PathText.h"
 
 #include <algorithm>
 #include <string>
@@ -41,7 +42,7 @@ EntryKind kindOf(const std::filesystem::directory_entry& entry) {
 // A name as the usual Windows file system sorts it: every UTF-16 unit upper-cased on its own, so
 // "_" and "[" come after the letters, not before them as with a lower-case fold.
 std::u16string sortKey(const std::filesystem::path& path) {
-  const QString name = winport::ui::pathText(path.filename().native());
+  const QString name = winport::text::pathText(path.filename().native());
   std::u16string key;
   key.reserve(static_cast<std::size_t>(name.size()));
   for (const QChar unit : name) key.push_back(unit.toUpper().unicode());
@@ -92,11 +93,8 @@ void FindFiles(const std::filesystem::path& folder, std::string_view pattern,
     pending.pop_back();
     FolderListing listing = listFolder(current, pattern);
     for (const std::filesystem::path& file : listing.files) {
-      try {
-        addFile(file);
-      } catch (...) {
-        // The row of that file is as complete as it got; the next file still gets its own.
-      }
+      // The row of a file that fails is as complete as it got; the next file still gets its own.
+      runStep([&] { addFile(file); });
     }
     pending.insert(pending.end(), std::make_move_iterator(listing.folders.rbegin()),
                    std::make_move_iterator(listing.folders.rend()));

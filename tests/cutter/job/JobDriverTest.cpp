@@ -2,7 +2,7 @@
 // message-box object: its messages in order as the message-box seam records them, which rows get
 // a job, and what the window may do while a job serves the event loop.
 
-#include "cutter/JobDriver.h"
+#include "cutter/job/JobDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/cutter/PlainRunHost.h"
-#include "tests/cutter/RegisteredEngine.h"
+#include "tests/cutter/job/PlainRunHost.h"
+#include "tests/cutter/job/RegisteredEngine.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/SeamLog.h"
 #include "tests/support/TemporaryFolder.h"
 #include "vendor/msgbox/MessageBoxObject.h"
-#include "winport/ui/PathText.h"
+#include "winport/text/PathText.h"
 
 namespace cutter {
 namespace {
@@ -29,7 +29,7 @@ using Lines = std::vector<std::string>;
 
 const std::string kCompleted = " \tConversion is completed\t0";
 
-QString text(const path& file) { return winport::ui::pathText(file.string()); }
+QString text(const path& file) { return winport::text::pathText(file.string()); }
 
 std::vector<std::string> namesIn(const path& folder) {
   std::vector<std::string> names;
@@ -67,7 +67,7 @@ class JobDriverTest : public ::testing::Test {
   tests::support::TemporaryFolder folder_;
   EngineObjects engine_;
   PlainRunHost host_;
-  JobDriver driver_{engine_, host_};
+  JobDriver driver_{engine_, host_, host_};
 };
 
 TEST_F(JobDriverTest, TheRunsMessagesInOrder) {
@@ -130,7 +130,7 @@ TEST_F(JobDriverTest, TheRunsMessagesInOrder) {
     PlainRunHost host;
     host.outputFolder = host_.outputFolder;
     s.setUp(host);
-    JobDriver driver(engine_, host);
+    JobDriver driver(engine_, host, host);
     driver.Command3_Click();
     EXPECT_EQ(messages.lines(), s.messages);
     EXPECT_EQ(namesIn(out()), s.outputs);
@@ -143,7 +143,7 @@ TEST_F(JobDriverTest, TheRunsMessagesInOrder) {
 
 TEST_F(JobDriverTest, WithoutReaderAndWriterAWavRunWritesNothingAndAnMp3RunStopsAtOnce) {
   EngineObjects noReaderOrWriter;
-  JobDriver driver(noReaderOrWriter, host_);
+  JobDriver driver(noReaderOrWriter, host_, host_);
   host_.rows = {row(input("a.wav")), row(input("b.wav"))};
   driver.Command3_Click();
   host_.format = OutputFormat::MP3;
@@ -208,6 +208,16 @@ TEST_F(JobDriverTest, EndingTheProgramDuringARunLeavesNoUnfinishedOutput) {
   EXPECT_EQ(namesIn(out()), std::vector<std::string>{});
   EXPECT_EQ(messages_.lines(), Lines{});
   EXPECT_EQ(host_.statusTexts, (std::vector<QString>{"Cut/Convert a.wav Please wait...", ""}));
+}
+
+TEST_F(JobDriverTest, ARunReachesItsLastRowHoweverManyThereAre) {
+  constexpr int kRows = 32768;  // one past what a 16-bit position could address
+  host_.rows.assign(kRows, row(folder_ / "missing.wav"));
+  host_.rows.front() = row(input("a.wav"));
+  host_.rows.back() = row(input("c.wav"));
+  driver_.Command3_Click();
+  EXPECT_EQ(namesIn(out()), (std::vector<std::string>{"a.wav", "c.wav"}));
+  EXPECT_EQ(messages_.lines(), Lines{kCompleted});
 }
 
 }  // namespace

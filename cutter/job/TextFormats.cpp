@@ -1,6 +1,6 @@
-#include "cutter/TextFormats.h"
+#include "cutter/job/TextFormats.h"
 
-#include "winport/ui/PathText.h"
+#include "winport/text/PathText.h"
 
 #include <QLocale>
 #include <filesystem>
@@ -37,7 +37,8 @@ QString decimalText(std::uint64_t scaled, std::uint64_t scale, int decimals) {
 
 QString GetFileSize(const QString& sFilename, std::int32_t& cMeasure) {
   std::error_code error;
-  const std::uintmax_t bytes = std::filesystem::file_size(winport::ui::filePath(sFilename), error);
+  const std::uintmax_t bytes =
+      std::filesystem::file_size(winport::text::filePath(sFilename), error);
   if (error) return QStringLiteral("-1");
   if (cMeasure == SizeChosenBySize)
     cMeasure = bytes < 1024 ? SizeInBytes : bytes < 1048576 ? SizeInKilobytes : SizeInMegabytes;

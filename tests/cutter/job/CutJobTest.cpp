@@ -2,7 +2,8 @@
 // the cut starts and how long it is (checked on the samples of a ramp), every output format from
 // both readers with its rate, channels and bit rate, the tag step, and the jobs that are skipped.
 
-#include "cutter/CutJob.h"
+#include "cutter/job/CutJob.h"
+#include "cutter/job/JobInput.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/cutter/PlainRunHost.h"
-#include "tests/cutter/RegisteredEngine.h"
+#include "tests/cutter/job/PlainRunHost.h"
+#include "tests/cutter/job/RegisteredEngine.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
 #include "tests/support/Command.h"
+#include "tests/support/HeapUse.h"
 #include "tests/support/TemporaryFolder.h"
-#include "winport/ui/PathText.h"
+#include "winport/text/PathText.h"
 
 namespace cutter {
 namespace {
@@ -28,7 +30,7 @@ using std::filesystem::path;
 using test::PlainRunHost;
 using tests::support::TemporaryFolder;
 
-QString text(const path& file) { return winport::ui::pathText(file.string()); }
+QString text(const path& file) { return winport::text::pathText(file.string()); }
 
 std::string bytesOf(const path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -64,8 +66,9 @@ class CutJobTest : public ::testing::Test {
     host_.outputFolder = text(output_.path()) + QLatin1Char('/');
   }
 
-  JobEnd cut(const path& input, std::int32_t startMs, std::int32_t endMs) {
-    return runCutJob(engine_, host_, text(input), startMs, endMs);
+  JobEnd cut(const path& input, std::int32_t startMs, std::int32_t endMs,
+             std::int64_t blockBytes = kCutBlockBytes) {
+    return runCutJob(engine_, host_, host_, text(input), startMs, endMs, blockBytes);
   }
 
   static path ramp() { return *inputs_ / "ramp.wav"; }
@@ -144,7 +147,7 @@ void CutJobTest::cutIntoEveryFormat(const path& input, std::int32_t inputRate, s
     host_.onServe = [&] { host_.title = "Cut title"; };
     ASSERT_EQ(cut(input, startMs, endMs), JobEnd::Finished);
     const path file =
-        winport::ui::filePath(outputPathFor(host_.outputFolder, text(input), o.format));
+        winport::text::filePath(outputPathFor(host_.outputFolder, text(input), o.format));
     const auto info = tests::support::probeStream(file);
     EXPECT_EQ(info.codec, o.codec);
     const int rate = o.hertz != 0 ? o.hertz : 44100;  // WMA 41: 44.1 kHz stereo
@@ -266,6 +269,91 @@ TEST_F(CutJobTest, AJobWithoutAReadableInputOrOverItsOwnInputWritesNothing) {
   std::vector<path> left = filesIn(output_);
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<path>{own, flac}));
+}
+
+// A cut longer than its block is read and written one block after another; the output holds the
+// same samples as a cut read in one block holding all of it, whatever the input's kind.
+TEST_F(CutJobTest, ACutThroughASmallBlockEqualsOneBlockHoldingTheWholeCut) {
+  std::filesystem::create_directory(output_ / "in");
+  const path source = output_ / "in" / "source.wav";
+  tests::support::makeSweepWav(source, 44100, 2, 10.5);
+  const path mp3 = output_ / "in" / "source.mp3";
+  const path ogg = output_ / "in" / "source.ogg";
+  tests::support::encodeWithFfmpeg(source, mp3, "-c:a libmp3lame -b:a 128k");
+  tests::support::encodeWithFfmpeg(source, ogg, "-c:a libvorbis -q:a 4");
+  host_.frequencyHz = 44100;
+  host_.channels = 2;
+  constexpr std::int64_t kOneSecond = 44100 * 2 * sizeof(std::int16_t);
+  constexpr std::int64_t kWholeCut = std::int64_t{1} << 30;
+  for (const path& input : {source, mp3, ogg}) {
+    SCOPED_TRACE(input.filename().string());
+    ASSERT_EQ(cut(input, 250, 10250, kWholeCut), JobEnd::Finished);
+    const std::vector<std::int16_t> whole = tests::support::decode(output_ / "source.wav");
+    ASSERT_EQ(cut(input, 250, 10250, kOneSecond), JobEnd::Finished);
+    const std::vector<std::int16_t> blockwise = tests::support::decode(output_ / "source.wav");
+    EXPECT_EQ(whole.size(), std::size_t{441000} * 2);
+    EXPECT_TRUE(blockwise == whole);
+  }
+}
+
+// However long the cut, and whatever an input's header claims of its rate and channels, a job
+// holds no more than its block and the engine's own working memory.
+TEST_F(CutJobTest, AJobsMemoryStaysNearItsBlock) {
+  if (!tests::support::HeapUse::available()) GTEST_SKIP() << "needs AddressSanitizer's hooks";
+  std::filesystem::create_directory(output_ / "in");
+  const path longWav = output_ / "in" / "long.wav";
+  tests::support::makeSweepWav(longWav, 44100, 2, 60);  // 10.6 MB of samples
+  // 122 bytes: a plain WAV header claiming 1,862,293,026 Hz, then 78 bytes of samples.
+  const auto claiming = [&](const char* name, std::uint16_t channels) {
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+      for (int k = 0; k < size; ++k) bytes += static_cast<char>(value >> (8 * k));
+    };
+    constexpr std::uint32_t kHertz = 1862293026u;
+    bytes += "RIFF";
+    put(122 - 8, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(channels, 2);
+    put(kHertz, 4);
+    put(kHertz * channels * 2u, 4);  // what it claims per second, wrapped as the field holds it
+    put(channels * 2u, 2);
+    put(16, 2);
+    bytes += "data";
+    put(122 - 44, 4);
+    bytes.append(122 - 44, '\x10');
+    const path file = output_ / "in" / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+  };
+  const path fastStereo = claiming("fast.wav", 2);
+  const path fastWide = claiming("wide.wav", 130);
+
+  struct Case {
+    path input;
+    std::int32_t endMs;
+  };
+  for (const Case& c : {Case{longWav, 60000}, Case{fastStereo, 500}, Case{fastWide, 500}}) {
+    SCOPED_TRACE(c.input.filename().string());
+    host_.frequencyHz = 44100;
+    host_.channels = 2;
+    const tests::support::HeapUse heap;
+    cut(c.input, 0, c.endMs);
+    EXPECT_LT(heap.peakBytes(), kCutBlockBytes + (std::int64_t{8} << 20));
+  }
+  EXPECT_EQ(tests::support::decodedFrames(output_ / "long.wav", 2), std::int64_t{60} * 44100);
+  // What the claiming inputs gave is all their output says it holds.
+  for (const char* name : {"fast.wav", "wide.wav"}) {
+    const path output = output_ / name;
+    if (!std::filesystem::exists(output)) continue;
+    const std::string bytes = bytesOf(output);
+    ASSERT_GE(bytes.size(), 44u) << name;
+    const auto riffSize = static_cast<std::uint32_t>(
+        static_cast<unsigned char>(bytes[4]) | static_cast<unsigned char>(bytes[5]) << 8 |
+        static_cast<unsigned char>(bytes[6]) << 16 | static_cast<unsigned char>(bytes[7]) << 24);
+    EXPECT_EQ(riffSize + 8u, bytes.size()) << name;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "cutter/EngineObjects.h"
+#include "cutter/job/EngineObjects.h"
 
 #include "winport/com/ObjectCreation.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace winport::ui {
+namespace winport::text {
 
 // The name's bytes as text: valid UTF-8 decoded, every other byte kept as U+DC00 + byte.
 QString pathText(std::string_view bytes);
@@ -19,4 +19,4 @@ QString pathText(std::string_view bytes);
 std::string pathBytes(const QString& text);
 inline std::filesystem::path filePath(const QString& text) { return pathBytes(text); }
 
-}  // namespace winport::ui
+}  // namespace winport::text

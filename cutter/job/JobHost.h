@@ -1,33 +1,15 @@
 #pragma once
-// What a job and a run of jobs ask of the window that starts them. Each value is read at the step
-// that uses it, so a change made while a job serves the event loop counts from then on.
+// What a job and a run of jobs ask of the window that starts them, besides the settings
+// (JobSettings.h): the busy state, a standard message, the event-loop service and the rows.
 
 #include <QString>
-#include <cstdint>
 #include <optional>
-
-#include "cutter/OutputFormat.h"
 
 namespace cutter {
 
-// One job's part: the output settings, the tag texts, the busy state, the availability messages
-// and the event-loop service.
+// One job's part.
 class JobHost {
  public:
-  virtual OutputFormat Format() = 0;
-  virtual std::optional<std::int32_t> FrequencyHz() = 0;  // nullopt: the text is not a number
-  virtual std::int32_t Channels() = 0;
-  virtual std::int32_t BitsPerSample() = 0;
-  virtual std::optional<std::int32_t> BitRateKbps() = 0;  // nullopt: the text is not a number
-  virtual bool Vbr() = 0;
-  virtual std::int32_t WmaProfile() = 0;
-  virtual QString OutputFolder() = 0;
-  virtual bool WriteTags() = 0;
-  virtual QString Title() = 0;
-  virtual QString Artist() = 0;
-  virtual QString Album() = 0;
-  virtual QString Comments() = 0;
-
   // Hourglass pointer and the status line's text; showIdle() restores the pointer and empties it.
   virtual void showBusy(const QString& statusText) = 0;
   virtual void showIdle() = 0;

@@ -1,4 +1,4 @@
-#include "tests/cutter/RegisteredEngine.h"
+#include "tests/cutter/job/RegisteredEngine.h"
 
 #include "tests/support/RegisteredServer.h"
 

@@ -1,18 +1,15 @@
-#include "cutter/JobDriver.h"
+#include "cutter/job/JobDriver.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 
-#include "cutter/CutJob.h"
+#include "cutter/job/CutJob.h"
+#include "cutter/job/Steps.h"
 #include "winport/com/ObjectCreation.h"
-#include "winport/ui/PathText.h"
+#include "winport/text/PathText.h"
 
 namespace cutter {
 namespace {
-
-// Positions are 16-bit: a run never goes past this row.
-constexpr int kLastReachableRow = 32767;
 
 constexpr std::int32_t kOkButtonWithStopIcon = 16;
 constexpr std::int32_t kOkButton = 0;
@@ -20,13 +17,13 @@ constexpr std::int32_t kOkButton = 0;
 // An existing regular file, symbolic links followed; the name is taken literally.
 bool isExistingFile(const QString& path) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(winport::ui::filePath(path), ignored);
+  return std::filesystem::is_regular_file(winport::text::filePath(path), ignored);
 }
 
 // One level, any failure (such as an existing folder) ignored.
 void CreateOutputFolder(const QString& folder) {
   std::error_code ignored;
-  std::filesystem::create_directory(winport::ui::filePath(folder), ignored);
+  std::filesystem::create_directory(winport::text::filePath(folder), ignored);
 }
 
 std::optional<std::int32_t> milliseconds(const QString& column) {
@@ -41,11 +38,8 @@ void JobDriver::Command3_Click() noexcept {
   if (running_) return;
   running_ = true;
   abandoned_ = false;
-  try {
-    run();
-  } catch (...) {
-    // A run that cannot go on (no memory for a text) simply ends.
-  }
+  // A run that cannot go on (no memory for a text) simply ends.
+  runStep([&] { run(); });
   running_ = false;
 }
 
@@ -65,7 +59,7 @@ void JobDriver::run() {
     showRunMessage("Input audio file does not exists", kOkButtonWithStopIcon);
     return;
   }
-  const QString folder = host_.OutputFolder();
+  const QString folder = settings_.OutputFolder();
   if (folder.isEmpty()) {
     showRunMessage("Please Select Output folder", kOkButtonWithStopIcon);
     return;
@@ -73,7 +67,7 @@ void JobDriver::run() {
   CreateOutputFolder(folder);
 
   flgConvert = false;
-  const int rows = std::min(host_.RowCount(), kLastReachableRow);
+  const int rows = host_.RowCount();
   for (int position = 1; position <= rows && !abandoned_; ++position) {
     // A row deleted meanwhile, or one whose cut is not in numbers, gets no job.
     const std::optional<RunRow> row = host_.Row(position);
@@ -83,7 +77,7 @@ void JobDriver::run() {
     if (!start || !end) continue;
     CutStartMs = *start;
     CutEndMs = *end;
-    if (runCutJob(engine_, host_, row->path, CutStartMs, CutEndMs) == JobEnd::StopRun)
+    if (runCutJob(engine_, settings_, host_, row->path, CutStartMs, CutEndMs) == JobEnd::StopRun)
       flgConvert = true;
     if (flgConvert) break;
   }

@@ -1,6 +1,6 @@
 // The folder scan on real trees: order, letter case, links, and files or folders that fail.
 
-#include "cutter/FolderScan.h"
+#include "cutter/job/FolderScan.h"
 
 #include "tests/support/TemporaryFolder.h"
 

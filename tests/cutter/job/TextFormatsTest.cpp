@@ -1,6 +1,6 @@
 // The size, time, name and selection texts the job list shows and reads.
 
-#include "cutter/TextFormats.h"
+#include "cutter/job/TextFormats.h"
 
 #include "tests/support/TemporaryFolder.h"
 
