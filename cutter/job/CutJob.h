@@ -29,7 +29,8 @@ enum class JobEnd {
 // The cut goes through one block of this many bytes, read, then written, then read into again
 // until the cut is done. A block this size stays warm in the cache and bounds a job's memory
 // whatever the cut's length or an input's header claims; a cut that fits is one read and one
-// write. (Measured with bench/cutter: larger blocks bought no speed.)
+// write. (Measured on a 10-minute cut into WAV: blocks of 256 KiB to 1 MiB were the quickest;
+// larger ones were slower and held more.)
 inline constexpr std::int64_t kCutBlockBytes = std::int64_t{1} << 20;
 
 // Runs the job for the input at path with the cut [startMs, endMs), through a block of
