@@ -5,9 +5,10 @@
 //
 // Adding a look: write `void drawXxx(ButtonPainter&, LookState)` in a file of its own, declare it
 // here and put it into the table in StyleButtonLooks.cpp under its ButtonType. A drawing uses
-// the painter's primitives and colour set, and calls painter.Caption(mode) once, where its steps
-// place the caption. A drawing that changes a property for a moment (the bold caption of the
-// gradient bar) restores it also when a step fails, e.g. with a scope guard.
+// the painter's primitives and colour set, and calls PaintCaption(painter, mode) once, where its
+// steps place the caption. A drawing that changes a property for a moment (the bold caption of
+// the gradient bar) puts it back with a qScopeGuard, so that it is put back also when a step
+// fails.
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 
 #include "installer/controls/ButtonPainter.h"
 #include "installer/controls/PictureCompositor.h"
+#include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 
 namespace installer::controls {
@@ -136,7 +137,7 @@ void PaintPictures(ButtonPainter& painter, std::uint8_t pictureMode) {
   }
   // A picture behind the caption gets the caption again, over it.
   if (painter.properties().PicturePosition == pictureposition::ppBehind)
-    painter.Caption(painter.button().layout.lastCaptionMode);
+    PaintCaption(painter, painter.button().layout.lastCaptionMode);
 }
 
 }  // namespace installer::controls
