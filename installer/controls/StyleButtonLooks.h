@@ -36,7 +36,7 @@ LookDrawing lookFor(std::int32_t buttonType);
 // btGradientRounded: vertical gradient, dark blue frame with corner dots, hover and focus rings.
 void drawGradientRounded(ButtonPainter& painter, LookState state);
 
-// BevelLooks.cpp: bevels and outlines over the plain face.
+// StyleButtonBevelLooks.cpp: bevels and outlines over the plain face.
 void drawRaised(ButtonPainter& painter, LookState state);
 void drawDoubleBevel(ButtonPainter& painter, LookState state);
 void drawLightFrame(ButtonPainter& painter, LookState state);
@@ -45,7 +45,7 @@ void drawFlatOrHoverBevel(ButtonPainter& painter, LookState state);
 void drawTransparent(ButtonPainter& painter, LookState state);
 void drawOval(ButtonPainter& painter, LookState state);
 
-// PanelLooks.cpp: looks with a face of their own.
+// StyleButtonPanelLooks.cpp: looks with a face of their own.
 void drawLightRounded(ButtonPainter& painter, LookState state);
 void drawFocusBox(ButtonPainter& painter, LookState state);
 void drawHighlightHover(ButtonPainter& painter, LookState state);

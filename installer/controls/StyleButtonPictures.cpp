@@ -1,9 +1,9 @@
 #include "installer/controls/StyleButtonPictures.h"
 
-#include "installer/controls/ButtonPainter.h"
-#include "installer/controls/PictureCompositor.h"
 #include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
+#include "installer/controls/StyleButtonPainter.h"
+#include "installer/controls/StyleButtonPictureCompositor.h"
 
 namespace installer::controls {
 

@@ -1,10 +1,10 @@
 // The looks drawn from bevels and outlines over the plain face: btRaised, btDoubleBevel,
 // btLightFrame, btFlatFramed, btFlatHover, btBevelHover, btTransparent (the captured background
 // in place of the face) and btOval.
-#include "installer/controls/ButtonPainter.h"
 #include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonLooks.h"
+#include "installer/controls/StyleButtonPainter.h"
 
 namespace installer::controls {
 

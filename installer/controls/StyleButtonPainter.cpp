@@ -1,4 +1,4 @@
-#include "installer/controls/ButtonPainter.h"
+#include "installer/controls/StyleButtonPainter.h"
 
 #include "installer/controls/StyleButtonColors.h"
 #include "winport/gdi/Brush.h"

@@ -2,10 +2,10 @@
 // frame with darker dots inside its corners (the window shape cuts the corners themselves), and
 // an orange ring while the pointer is over the button or a blue ring while it has the focus or
 // is the default button; pressed, the gradient is darker and runs the other way.
-#include "installer/controls/ButtonPainter.h"
 #include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonLooks.h"
+#include "installer/controls/StyleButtonPainter.h"
 
 namespace installer::controls {
 
