@@ -4,8 +4,8 @@
 #include "cutter/JobList.h"
 
 #include "cutter/BrowseForFolder.h"
+#include "cutter/CutterForms.h"
 #include "cutter/EngineObjects.h"
-#include "cutter/Forms.h"
 #include "cutter/TextFormats.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/RegisteredServer.h"
