@@ -24,12 +24,13 @@ if(BRENLOW_SANITIZE)
   add_link_options(${BRENLOW_SANITIZER_FLAGS})
 endif()
 
-# Adds each listed folder that holds a CMakeLists.txt, in the order given; folders whose
-# module has not been written yet are passed over.
-function(brenlow_add_present_subdirectories)
+# Adds each listed module folder, in the order given. A listed folder without a CMakeLists.txt
+# stops the configuration: a module left out silently would only show as missing targets later.
+function(brenlow_add_modules)
   foreach(folder IN LISTS ARGN)
-    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt")
-      add_subdirectory(${folder})
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt")
+      message(FATAL_ERROR "Module folder ${CMAKE_CURRENT_SOURCE_DIR}/${folder} has no CMakeLists.txt")
     endif()
+    add_subdirectory(${folder})
   endforeach()
 endfunction()

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cutter/BrowseForFolder.h"
-#include "cutter/Forms.h"
+#include "cutter/CutterForms.h"
 #include "cutter/SliderLook.h"
 #include "cutter/how.h"
 #include "cutter/job/HelpFile.h"
@@ -41,7 +41,7 @@ void selectEntry(QComboBox& list, int index) {
 }  // namespace
 
 Form1::Form1()
-    : Window(loadFormDefinition(QStringLiteral("Form1"))),
+    : Window(loadCutterForm(QStringLiteral("Form1"))),
       ListView1(requireControl<winport::ui::ReportList>(QStringLiteral("ListView1"))),
       s1(requireControl<controls::SkinScrollBar>(QStringLiteral("s1"))),
       s2(requireControl<controls::SkinScrollBar>(QStringLiteral("s2"))),
@@ -62,7 +62,7 @@ Form1::Form1()
       settings_(*this, engine_),
       jobList_(ListView1, engine_, rowIcon(), this) {
   // The definition carries one size of the icon; the window list and the task bar pick theirs.
-  setWindowIcon(programIcon());
+  setWindowIcon(cutterIcon());
   connectHandlers();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "cutter/Forms.h"
+#include "cutter/CutterForms.h"
 #include "cutter/job/HelpFile.h"
 #include "cutter/job/Steps.h"
 #include "winport/ui/Guarded.h"
@@ -34,7 +34,7 @@ how& how::Show() {
 how* how::openWindow() { return current(); }
 
 how::how()
-    : Window(loadFormDefinition(QStringLiteral("how"))),
+    : Window(loadCutterForm(QStringLiteral("how"))),
       GradientFrame1(requireControl<controls::GradientFrame>(QStringLiteral("GradientFrame1"))),
       Image1(requireControl<winport::ui::Image>(QStringLiteral("Image1"))),
       Label10(requireControl<winport::ui::Label>(QStringLiteral("Label10"))),
@@ -45,7 +45,7 @@ how::how()
       XPButton1(requireControl<xpsuite2005::XPButton>(QStringLiteral("XPButton1"))),
       XPButton9(requireControl<xpsuite2005::XPButton>(QStringLiteral("XPButton9"))) {
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowIcon(programIcon());
+  setWindowIcon(cutterIcon());
   connectHandlers();
 }
 

@@ -1,6 +1,7 @@
 #include "installer/InstallerForms.h"
 
 #include "installer/controls/StyleButton.h"
+#include "winport/ui/FormResources.h"
 
 // The window definitions and pictures are compiled into this static library; a resource file
 // that nothing references would be dropped by the linker, so it is registered by name.
@@ -11,16 +12,12 @@ namespace installer {
 winport::ui::WindowDefinition loadInstallerForm(const QString& name) {
   registerInstallerForms();
   controls::StyleButton::registerControlType();
-  return winport::ui::loadWindowDefinition(QStringLiteral(":/installer/") + name +
-                                           QStringLiteral(".json"));
+  return winport::ui::loadFormResource(QStringLiteral("installer"), name);
 }
 
 QIcon installerIcon() {
   registerInstallerForms();
-  QIcon icon;
-  for (const char* size : {"16", "32"})
-    icon.addFile(QStringLiteral(":/installer/icon%1.png").arg(QLatin1String(size)));
-  return icon;
+  return winport::ui::iconResource(QStringLiteral("installer"), {16, 32});
 }
 
 }  // namespace installer

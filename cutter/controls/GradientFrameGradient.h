@@ -35,8 +35,7 @@ class GradientPlan {
   GradientPlan(std::int32_t width, std::int32_t height, std::uint32_t col1, std::uint32_t col2,
                float zAngle);
 
-  // Lines 0 to lastLine(), in drawing order.
-  std::int32_t lastLine() const { return n_; }
+  // Line k of the plan, counted from 0 in drawing order.
   GradientLine line(std::int32_t k) const;
   // How many of the first lines can put a pixel on a surface of the given size: the lines
   // after them lie wholly beyond it, and so do all lines when their run across misses it.

@@ -1,6 +1,7 @@
 #include "engine/file/AudioFile2.h"
 
 #include "engine/Boundary.h"
+#include "engine/Trace.h"
 #include "engine/file/OpenInProcess.h"
 #include "engine/read/ReaderCalls.h"
 
@@ -21,7 +22,7 @@ AudioFile2::AudioFile2() = default;
 AudioFile2::~AudioFile2() = default;
 
 Status AudioFile2::get_WmaFormatEnabled(std::int32_t* enabled) {
-  return giveValue(wmaEnabled_ ? -1 : 0, enabled);
+  return tracedStatus("AudioFile2.get_WmaFormatEnabled", giveValue(wmaEnabled_ ? -1 : 0, enabled));
 }
 
 Status AudioFile2::put_WmaFormatEnabled(std::int32_t enabled) {
@@ -30,45 +31,47 @@ Status AudioFile2::put_WmaFormatEnabled(std::int32_t enabled) {
 }
 
 Status AudioFile2::OpenFile(const char* path, std::int32_t format, std::int32_t mode) {
-  return guarded([&] {
+  return traced("AudioFile2.OpenFile", [&](std::string& reason) {
     reader_.reset();
     if (path == nullptr) return kPointer;
     if (format != DEFAULT || mode != READ) return kInvalidArgument;
-    reader_ = openAudioFileReader(path, wmaEnabled_);
+    reader_ = openAudioFileReader(path, wmaEnabled_, &reason);
     return reader_ ? kOk : kFail;
   });
 }
 
 Status AudioFile2::get_Duration(std::int64_t* milliseconds) {
-  return readercalls::duration(reader_.get(), milliseconds);
+  return readercalls::duration("AudioFile2.get_Duration", reader_.get(), milliseconds);
 }
 
 Status AudioFile2::get_Frequency(std::int32_t* hertz) {
-  return readercalls::frequency(reader_.get(), hertz);
+  return readercalls::frequency("AudioFile2.get_Frequency", reader_.get(), hertz);
 }
 
 Status AudioFile2::get_nChannels(std::int32_t* channels) {
-  return readercalls::channels(reader_.get(), channels);
+  return readercalls::channels("AudioFile2.get_nChannels", reader_.get(), channels);
 }
 
 Status AudioFile2::get_ArrayFrequency(std::int32_t* hertz) {
+  constexpr std::string_view call = "AudioFile2.get_ArrayFrequency";
   // Read blocks always come at the input's own rate; without an input, the rate set for writing.
-  if (reader_ || !array_) return readercalls::frequency(reader_.get(), hertz);
-  return giveValue(array_->sampleRate, hertz);
+  if (reader_ || !array_) return readercalls::frequency(call, reader_.get(), hertz);
+  return tracedStatus(call, giveValue(array_->sampleRate, hertz));
 }
 
 Status AudioFile2::SeekFile(std::int64_t frame, std::int32_t origin) {
-  if (origin != BEGIN_POS) return kInvalidArgument;
-  return readercalls::seek(reader_.get(), frame);
+  constexpr std::string_view call = "AudioFile2.SeekFile";
+  if (origin != BEGIN_POS) return tracedStatus(call, kInvalidArgument);
+  return readercalls::seek(call, reader_.get(), frame);
 }
 
 Status AudioFile2::ReadFile(std::int64_t frames, SampleBlock* block) {
-  return readercalls::read(reader_.get(), frames, block);
+  return readercalls::read("AudioFile2.ReadFile", reader_.get(), frames, block);
 }
 
 Status AudioFile2::IsFormatMpegAvailable(std::int32_t hertz, std::int32_t kbitPerSecond,
                                          std::int32_t channels, std::int32_t* available) {
-  return guarded([&] {
+  return traced("AudioFile2.IsFormatMpegAvailable", [&](std::string&) {
     return giveValue(availability(isMpegFormatAvailable(hertz, kbitPerSecond, channels)),
                      available);
   });
@@ -80,7 +83,7 @@ Status AudioFile2::IsFormatOggVorbisAvailable(std::int32_t hertz, std::int32_t c
                                               std::int32_t maxKbitPerSecond,
                                               std::int32_t* available) {
   // Only the nominal-rate setup is offered; a minimum or maximum is never available.
-  return guarded([&] {
+  return traced("AudioFile2.IsFormatOggVorbisAvailable", [&](std::string&) {
     const bool nominalOnly = minKbitPerSecond == 0 && maxKbitPerSecond == 0;
     return giveValue(
         availability(nominalOnly && isOggVorbisFormatAvailable(hertz, channels, kbitPerSecond)),
@@ -90,70 +93,75 @@ Status AudioFile2::IsFormatOggVorbisAvailable(std::int32_t hertz, std::int32_t c
 
 // A refused format leaves none chosen, so a later CreateFile fails instead of writing the
 // previous format under the new name.
-Status AudioFile2::chooseFormat(const OutputFormat& format) {
+Status AudioFile2::chooseFormat(const OutputFormat& format, std::string& reason) {
   format_ = isOutputFormatValid(format) ? format : OutputFormat{};
-  return format_.kind == OutputKind::None ? kFail : kOk;
+  if (format_.kind == OutputKind::None) return failWith(reason, "the format is not available");
+  return kOk;
 }
 
 Status AudioFile2::SetFormatPCM(std::int32_t hertz, std::int32_t channels,
                                 std::int32_t bitsPerSample) {
-  return guarded([&] {
+  return traced("AudioFile2.SetFormatPCM", [&](std::string& reason) {
     return chooseFormat({.kind = OutputKind::Pcm,
                          .sampleRate = hertz,
                          .channels = channels,
-                         .bitsPerSample = bitsPerSample});
+                         .bitsPerSample = bitsPerSample},
+                        reason);
   });
 }
 
 Status AudioFile2::SetFormatMP3(std::int32_t hertz, std::int32_t kbitPerSecond,
                                 std::int32_t channels) {
-  return guarded([&] {
+  return traced("AudioFile2.SetFormatMP3", [&](std::string& reason) {
     return chooseFormat({.kind = OutputKind::Mp3Cbr,
                          .sampleRate = hertz,
                          .channels = channels,
-                         .kbps = kbitPerSecond});
+                         .kbps = kbitPerSecond},
+                        reason);
   });
 }
 
 Status AudioFile2::SetFormatMP3Ex(IAudioFile2LameEnc* settings) {
-  return guarded([&] {
+  return traced("AudioFile2.SetFormatMP3Ex", [&](std::string& reason) {
     format_ = {};
     if (settings == nullptr) return kPointer;
     std::int32_t method = 0, hertz = 0, channels = 0, kbitPerSecond = 0, vbrKbitPerSecond = 0;
     if (settings->get_VbrCodingMethod(&method) != kOk || settings->get_Frequency(&hertz) != kOk ||
         settings->get_Channels(&channels) != kOk || settings->get_Bitrate(&kbitPerSecond) != kOk ||
-        settings->get_VbrBitrate(&vbrKbitPerSecond) != kOk || method != VBR_DEFAULT) {
-      return kFail;
+        settings->get_VbrBitrate(&vbrKbitPerSecond) != kOk) {
+      return failWith(reason, "the encoder settings cannot be read");
     }
+    if (method != VBR_DEFAULT) return failWith(reason, "only the default VBR method is offered");
     return chooseFormat({.kind = OutputKind::Mp3Vbr,
                          .sampleRate = hertz,
                          .channels = channels,
                          .kbps = kbitPerSecond,
-                         .vbrMaxKbps = vbrKbitPerSecond});
+                         .vbrMaxKbps = vbrKbitPerSecond},
+                        reason);
   });
 }
 
 Status AudioFile2::SetFormatOggVorbis(std::int32_t hertz, std::int32_t channels,
                                       std::int32_t kbitPerSecond, std::int32_t minKbitPerSecond,
                                       std::int32_t maxKbitPerSecond, std::int32_t managed) {
-  return guarded([&] {
+  return traced("AudioFile2.SetFormatOggVorbis", [&](std::string& reason) {
     // The managed nominal-rate setup is the only one offered, as IsFormatOggVorbisAvailable says.
     if (minKbitPerSecond != 0 || maxKbitPerSecond != 0 || managed == 0) {
       format_ = {};
-      return kFail;
+      return failWith(reason, "only the managed nominal-rate setup is offered");
     }
-    return chooseFormat({.kind = OutputKind::Ogg,
-                         .sampleRate = hertz,
-                         .channels = channels,
-                         .kbps = kbitPerSecond});
+    return chooseFormat(
+        {.kind = OutputKind::Ogg, .sampleRate = hertz, .channels = channels, .kbps = kbitPerSecond},
+        reason);
   });
 }
 
 Status AudioFile2::SetFormatWMA(std::int32_t profile) {
-  return guarded([&] {
+  return traced("AudioFile2.SetFormatWMA", [&](std::string& reason) {
     format_ = {};
-    if (!wmaEnabled_ || !wmaLibrary()) return kFail;
-    return chooseFormat(wmaOutputFormat(*wma_, profile));
+    if (!wmaEnabled_) return failWith(reason, "WMA is not enabled");
+    if (!wmaLibrary()) return failWith(reason, "the WMA library is not loaded");
+    return chooseFormat(wmaOutputFormat(*wma_, profile), reason);
   });
 }
 
@@ -163,12 +171,12 @@ const std::shared_ptr<const WmaLibrary>& AudioFile2::wmaLibrary() {
 }
 
 Status AudioFile2::SetFormatArray(std::int32_t hertz, std::int32_t channels) {
-  return guarded([&] {
+  return traced("AudioFile2.SetFormatArray", [&](std::string& reason) {
     if (hertz <= 0 || channels <= 0) return kInvalidArgument;
     const ArrayFormat array{.sampleRate = hertz, .channels = channels};
     // An output being written keeps the array format it was created with.
     if (writer_ && (array.sampleRate != array_->sampleRate || array.channels != array_->channels)) {
-      return kFail;
+      return failWith(reason, "an output being written keeps its array format");
     }
     array_ = array;
     return kOk;
@@ -176,48 +184,51 @@ Status AudioFile2::SetFormatArray(std::int32_t hertz, std::int32_t channels) {
 }
 
 Status AudioFile2::get_FormatString(char* text, std::int32_t capacity, std::int32_t* length) {
-  return guarded([&] {
-    if (format_.kind == OutputKind::None) return kFail;
+  return traced("AudioFile2.get_FormatString", [&](std::string& reason) {
+    if (format_.kind == OutputKind::None) return failWith(reason, "no output format is chosen");
     return copyText(formatString(format_), text, capacity, length);
   });
 }
 
 Status AudioFile2::CreateFile(const char* path, std::int32_t format) {
-  return guarded([&] {
+  return traced("AudioFile2.CreateFile", [&](std::string& reason) {
     writer_.reset();
     if (path == nullptr) return kPointer;
     if (format != DEFAULT) return kInvalidArgument;
-    if (format_.kind == OutputKind::None || !array_) return kFail;
+    if (format_.kind == OutputKind::None) return failWith(reason, "no output format is chosen");
+    if (!array_) return failWith(reason, "no array format is set");
     // Writing over a file that is being read would destroy the input.
-    if (isOpenInThisProcess(path)) return kFail;
+    if (isOpenInThisProcess(path)) return failWith(reason, "the file is open as an input");
     std::shared_ptr<const WmaLibrary> wma =
         format_.kind == OutputKind::Wma ? wmaLibrary() : nullptr;
-    writer_ = createWriter(path, format_, *array_, std::move(wma));
+    writer_ = createWriter(path, format_, *array_, std::move(wma), &reason);
     return writer_ ? kOk : kFail;
   });
 }
 
 Status AudioFile2::WriteFile(const SampleBlock* block) {
-  return guarded([&] {
+  return traced("AudioFile2.WriteFile", [&](std::string& reason) {
     if (block == nullptr) return kPointer;
-    if (!writer_) return kFail;
+    if (!writer_) return failWith(reason, "no output is open");
     if (block->frames < 0 || block->rate != array_->sampleRate ||
         block->channels != array_->channels) {
       return kInvalidArgument;
     }
     if (block->frames == 0) return kOk;
     if (block->samples == nullptr) return kPointer;
-    return writer_->write(block->samples, block->frames) ? kOk : kFail;
+    if (!writer_->write(block->samples, block->frames))
+      return failWith(reason, "the output cannot be written");
+    return kOk;
   });
 }
 
 Status AudioFile2::CloseFile() {
-  return guarded([&] {
+  return traced("AudioFile2.CloseFile", [&](std::string& reason) {
     reader_.reset();
     if (!writer_) return kOk;
     const bool finished = writer_->close();
     writer_.reset();
-    return finished ? kOk : kFail;
+    return finished ? kOk : failWith(reason, "the output cannot be finished");
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/AudioEngine.h"
 #include "engine/read/AudioReader.h"
@@ -53,7 +54,7 @@ class AudioFile2 final
   Status CloseFile() override;
 
  private:
-  Status chooseFormat(const OutputFormat& format);
+  Status chooseFormat(const OutputFormat& format, std::string& reason);
   const std::shared_ptr<const WmaLibrary>& wmaLibrary();
 
   bool wmaEnabled_ = false;

@@ -1,55 +1,60 @@
 #include "engine/read/ReaderCalls.h"
 
 #include <algorithm>
+#include <string>
 
-#include "engine/Boundary.h"
+#include "engine/Trace.h"
 #include "engine/read/LargeBlock.h"
 
 namespace engine::readercalls {
 namespace {
 
-using winport::com::kFail;
 using winport::com::kOk;
 using winport::com::kPointer;
 
+constexpr std::string_view kNoInput = "no input is open";
+
 // A reader's value through the out-parameter; a missing out-parameter is reported first.
-Status giveReaderValue(AudioReader* reader, std::int32_t value, std::int32_t* out) {
-  if (out != nullptr && reader == nullptr) return kFail;
-  return giveValue(value, out);
+Status giveReaderValue(std::string_view call, AudioReader* reader, std::int32_t value,
+                       std::int32_t* out) {
+  return traced(call, [&](std::string& reason) {
+    if (out != nullptr && reader == nullptr) return failWith(reason, kNoInput);
+    return giveValue(value, out);
+  });
 }
 
 }  // namespace
 
-Status duration(AudioReader* reader, std::int64_t* milliseconds) {
-  return guarded([&] {
+Status duration(std::string_view call, AudioReader* reader, std::int64_t* milliseconds) {
+  return traced(call, [&](std::string& reason) {
     if (milliseconds == nullptr) return kPointer;
-    if (reader == nullptr) return kFail;
+    if (reader == nullptr) return failWith(reason, kNoInput);
     const std::int64_t duration = durationMilliseconds(reader->frameCount(), reader->sampleRate());
-    if (duration < 0) return kFail;
+    if (duration < 0) return failWith(reason, "the input's length is not known");
     *milliseconds = duration;
     return kOk;
   });
 }
 
-Status frequency(AudioReader* reader, std::int32_t* hertz) {
-  return giveReaderValue(reader, reader != nullptr ? reader->sampleRate() : 0, hertz);
+Status frequency(std::string_view call, AudioReader* reader, std::int32_t* hertz) {
+  return giveReaderValue(call, reader, reader != nullptr ? reader->sampleRate() : 0, hertz);
 }
 
-Status channels(AudioReader* reader, std::int32_t* count) {
-  return giveReaderValue(reader, reader != nullptr ? reader->channels() : 0, count);
+Status channels(std::string_view call, AudioReader* reader, std::int32_t* count) {
+  return giveReaderValue(call, reader, reader != nullptr ? reader->channels() : 0, count);
 }
 
-Status seek(AudioReader* reader, std::int64_t frame) {
-  return guarded([&] {
-    if (reader == nullptr) return kFail;
-    return reader->seek(frame) ? kOk : kFail;
+Status seek(std::string_view call, AudioReader* reader, std::int64_t frame) {
+  return traced(call, [&](std::string& reason) {
+    if (reader == nullptr) return failWith(reason, kNoInput);
+    return reader->seek(frame) ? kOk : failWith(reason, "the input cannot be read from that frame");
   });
 }
 
-Status read(AudioReader* reader, std::int64_t frames, SampleBlock* block) {
-  return guarded([&] {
+Status read(std::string_view call, AudioReader* reader, std::int64_t frames, SampleBlock* block) {
+  return traced(call, [&](std::string& reason) {
     if (block == nullptr) return kPointer;
-    if (reader == nullptr) return kFail;
+    if (reader == nullptr) return failWith(reason, kNoInput);
     const std::int64_t wanted = std::min(frames, block->capacityFrames);
     if (wanted > 0 && block->samples == nullptr) return kPointer;
     block->rate = reader->sampleRate();

@@ -10,7 +10,7 @@
 #include "winport/ui/ControlRegistry.h"
 
 #include <QPainter>
-#include <QScopedValueRollback>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -347,7 +347,8 @@ void StyleButton::updateAccessKey() { setAccessKeys(accessKeyOf(state_.propertie
 // the button, no turn of the event loop and no copy of the screen, so nothing else can run in
 // the middle and a covered parent still gives its own pixels.
 void StyleButton::CaptureParentBackground() {
-  const QScopedValueRollback capturing(state_.capturingBackground, true);
+  state_.capturingBackground = true;
+  const auto captured = qScopeGuard([this] { state_.capturingBackground = false; });
   if (backgroundDC_) {
     const QImage pixels = parentPixels(QRect(pos(), QSize(state_.btnWidth, state_.btnHeight)));
     if (!pixels.isNull()) {

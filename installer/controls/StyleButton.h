@@ -10,10 +10,12 @@
 //   StyleButtonState.h          the fields the parts share (no widgets)
 //   StyleButtonColors.*         OffsetColor, TintTowardWhite, ResolveColor, DeriveColors
 //   StyleButtonPaint.*          PaintButton: when to paint, face, look, pictures
-//   ButtonPainter.*             the drawing primitives the looks are written in
-//   StyleButtonLooks.*          the table of looks by ButtonType; GradientRoundedLook.cpp is type 3
+//   StyleButtonPainter.*        the drawing primitives the looks are written in
+//   StyleButtonLooks.*          the table of looks by ButtonType
+//   StyleButton...Look(s).cpp   the looks: GradientRounded (type 3), Bevel, Panel
 //   StyleButtonCaption.*        caption layout, picture place, access key, caption painter
 //   StyleButtonPictures.*       the picture painter
+//   StyleButtonPictureCompositor.*  one picture laid onto the image: mask, silhouette, grey, blend
 //   StyleButtonShape.*          window shape and focus rectangle of each type
 //   StyleButtonInput.cpp        the input handlers: mouse, keys, focus, access key, hover poll
 //
@@ -28,7 +30,7 @@
 // A look that needs the host while it draws (the default flag, the bold caption of the gradient
 // bar, the captured background of the transparent look) asks the painter's PaintHost.
 
-#include "installer/controls/ButtonPainter.h"
+#include "installer/controls/StyleButtonPainter.h"
 #include "installer/controls/StyleButtonState.h"
 #include "winport/gdi/DeviceContext.h"
 #include "winport/ui/HostedControl.h"

@@ -1,7 +1,7 @@
 #include "installer/controls/StyleButtonCaption.h"
 
-#include "installer/controls/ButtonPainter.h"
 #include "installer/controls/StyleButtonCodes.h"
+#include "installer/controls/StyleButtonPainter.h"
 #include "winport/gdi/DeviceContext.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "installer/controls/StyleButtonLooks.h"
 
-#include "installer/controls/ButtonPainter.h"
 #include "installer/controls/StyleButtonCodes.h"
+#include "installer/controls/StyleButtonPainter.h"
 
 #include <array>
 

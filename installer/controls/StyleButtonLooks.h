@@ -5,9 +5,10 @@
 //
 // Adding a look: write `void drawXxx(ButtonPainter&, LookState)` in a file of its own, declare it
 // here and put it into the table in StyleButtonLooks.cpp under its ButtonType. A drawing uses
-// the painter's primitives and colour set, and calls painter.Caption(mode) once, where its steps
-// place the caption. A drawing that changes a property for a moment (the bold caption of the
-// gradient bar) restores it also when a step fails, e.g. with a scope guard.
+// the painter's primitives and colour set, and calls PaintCaption(painter, mode) once, where its
+// steps place the caption. A drawing that changes a property for a moment (the bold caption of
+// the gradient bar) puts it back with a qScopeGuard, so that it is put back also when a step
+// fails.
 
 #include <cstdint>
 
@@ -35,7 +36,7 @@ LookDrawing lookFor(std::int32_t buttonType);
 // btGradientRounded: vertical gradient, dark blue frame with corner dots, hover and focus rings.
 void drawGradientRounded(ButtonPainter& painter, LookState state);
 
-// BevelLooks.cpp: bevels and outlines over the plain face.
+// StyleButtonBevelLooks.cpp: bevels and outlines over the plain face.
 void drawRaised(ButtonPainter& painter, LookState state);
 void drawDoubleBevel(ButtonPainter& painter, LookState state);
 void drawLightFrame(ButtonPainter& painter, LookState state);
@@ -44,7 +45,7 @@ void drawFlatOrHoverBevel(ButtonPainter& painter, LookState state);
 void drawTransparent(ButtonPainter& painter, LookState state);
 void drawOval(ButtonPainter& painter, LookState state);
 
-// PanelLooks.cpp: looks with a face of their own.
+// StyleButtonPanelLooks.cpp: looks with a face of their own.
 void drawLightRounded(ButtonPainter& painter, LookState state);
 void drawFocusBox(ButtonPainter& painter, LookState state);
 void drawHighlightHover(ButtonPainter& painter, LookState state);

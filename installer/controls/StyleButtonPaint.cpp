@@ -3,40 +3,11 @@
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonColors.h"
 #include "installer/controls/StyleButtonLooks.h"
+#include "installer/controls/StyleButtonPictures.h"
+
+#include <QScopeGuard>
 
 namespace installer::controls {
-
-namespace {
-
-// In the custom scheme a paint with the pointer over the button draws with the colours of
-// BackOver: BackColor holds BackOver's value for the time of the paint. The guard puts it back
-// and derives the colours again however the paint ends, so that the property never keeps the
-// hover value (and a later save writes the real one).
-class HoverColours {
- public:
-  explicit HoverColours(StyleButtonState& button)
-      : button_(button),
-        active_(button.input.pointerOver && button.properties.ColorScheme == colorscheme::csCustom),
-        backColor_(button.properties.BackColor) {
-    if (!active_) return;
-    button_.properties.BackColor = button_.properties.BackOver;
-    button_.colors = DeriveColors(button_.properties);
-  }
-  ~HoverColours() {
-    if (!active_) return;
-    button_.properties.BackColor = backColor_;
-    button_.colors = DeriveColors(button_.properties);
-  }
-  HoverColours(const HoverColours&) = delete;
-  HoverColours& operator=(const HoverColours&) = delete;
-
- private:
-  StyleButtonState& button_;
-  bool active_;
-  winport::gdi::OleColour backColor_;
-};
-
-}  // namespace
 
 bool PaintButton(winport::gdi::DeviceContext& dc, StyleButtonState& button, std::uint8_t state,
                  bool force, PaintHost& host) {
@@ -48,7 +19,22 @@ bool PaintButton(winport::gdi::DeviceContext& dc, StyleButtonState& button, std:
   button.paintedState = state;
   button.paintedCaption = properties.Caption;
 
-  const HoverColours hover(button);
+  // In the custom scheme a paint with the pointer over the button draws with the colours of
+  // BackOver: BackColor holds BackOver's value for the time of the paint. It is put back, and the
+  // colours derived again, however the paint ends, so that the property never keeps the hover
+  // value (and a later save writes the real one).
+  const bool hoverColours =
+      button.input.pointerOver && properties.ColorScheme == colorscheme::csCustom;
+  const winport::gdi::OleColour backColor = properties.BackColor;
+  if (hoverColours) {
+    button.properties.BackColor = properties.BackOver;
+    button.colors = DeriveColors(properties);
+  }
+  const auto realBackColor = qScopeGuard([&button, hoverColours, backColor] {
+    if (!hoverColours) return;
+    button.properties.BackColor = backColor;
+    button.colors = DeriveColors(button.properties);
+  });
   ButtonPainter painter(dc, button, host);
   // The face covers the whole image, so nothing of an earlier paint shows through.
   painter.Fill(0, 0, button.btnWidth, button.btnHeight, button.colors.faceColor);
@@ -67,7 +53,7 @@ bool PaintButton(winport::gdi::DeviceContext& dc, StyleButtonState& button, std:
     }
   }
   if (const LookDrawing draw = lookFor(properties.ButtonType)) draw(painter, look);
-  painter.Pictures(pictureMode);
+  PaintPictures(painter, pictureMode);
   return true;
 }
 

@@ -3,7 +3,7 @@
 // the button in the asked state: the face, the look of its ButtonType (StyleButtonLooks.h) and
 // its pictures. A paint redraws everything; nothing is kept between paints but the image.
 
-#include "installer/controls/ButtonPainter.h"
+#include "installer/controls/StyleButtonPainter.h"
 #include "installer/controls/StyleButtonState.h"
 #include "winport/gdi/DeviceContext.h"
 

@@ -1,8 +1,9 @@
 #include "installer/controls/StyleButtonPictures.h"
 
-#include "installer/controls/ButtonPainter.h"
-#include "installer/controls/PictureCompositor.h"
+#include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
+#include "installer/controls/StyleButtonPainter.h"
+#include "installer/controls/StyleButtonPictureCompositor.h"
 
 namespace installer::controls {
 
@@ -136,7 +137,7 @@ void PaintPictures(ButtonPainter& painter, std::uint8_t pictureMode) {
   }
   // A picture behind the caption gets the caption again, over it.
   if (painter.properties().PicturePosition == pictureposition::ppBehind)
-    painter.Caption(painter.button().layout.lastCaptionMode);
+    PaintCaption(painter, painter.button().layout.lastCaptionMode);
 }
 
 }  // namespace installer::controls

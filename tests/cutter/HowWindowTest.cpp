@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <chrono>
 
+#include "cutter/CutterForms.h"
 #include "cutter/Form1.h"
-#include "cutter/Forms.h"
 #include "cutter/how.h"
 #include "tests/support/SeamLog.h"
 #include "tests/support/TemporaryFolder.h"
@@ -170,7 +170,7 @@ TEST_F(HowWindow, LabelsShowTheirTextsInTheirFontsAndColours) {
 TEST_F(HowWindow, ButtonsAreSetLikeTheMainWindowsButtons) {
   how& window = how::Show();
   winport::ui::PropertyBag mainWindowButton =
-      bagOf(loadFormDefinition(QStringLiteral("Form1")).controls, QStringLiteral("Command1"));
+      bagOf(loadCutterForm(QStringLiteral("Form1")).controls, QStringLiteral("Command1"));
   mainWindowButton.remove(QStringLiteral("caption"));
   const struct {
     const xpsuite2005::XPButton* button;

@@ -4,7 +4,7 @@
 #include "cutter/JobList.h"
 
 #include "cutter/BrowseForFolder.h"
-#include "cutter/Forms.h"
+#include "cutter/CutterForms.h"
 #include "cutter/job/EngineObjects.h"
 #include "cutter/job/TextFormats.h"
 #include "tests/support/AudioFixtures.h"

@@ -16,10 +16,6 @@ void registerControlType(const QString& typeName, ControlFactory factory) {
   factories()[typeName.toLower()] = std::move(factory);
 }
 
-bool isControlTypeRegistered(const QString& typeName) {
-  return factories().count(typeName.toLower()) != 0;
-}
-
 HostedControl* createControl(const QString& typeName, QWidget* parent) {
   const auto found = factories().find(typeName.toLower());
   return found == factories().end() ? nullptr : found->second(parent);

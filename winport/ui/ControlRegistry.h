@@ -15,7 +15,6 @@ using ControlFactory = std::function<HostedControl*(QWidget* parent)>;
 
 // Replaces an earlier registration of the same name (names match without regard to case).
 void registerControlType(const QString& typeName, ControlFactory factory);
-bool isControlTypeRegistered(const QString& typeName);
 // A new instance parented to `parent`, or nullptr for an unknown type.
 HostedControl* createControl(const QString& typeName, QWidget* parent);
 

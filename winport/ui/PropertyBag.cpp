@@ -40,9 +40,6 @@ std::int32_t PropertyBag::readInt32(const QString& key, std::int32_t defaultValu
 bool PropertyBag::readBool(const QString& key, bool defaultValue) const {
   return readConverted(*this, key, defaultValue, toBool);
 }
-double PropertyBag::readDouble(const QString& key, double defaultValue) const {
-  return readConverted(*this, key, defaultValue, toDouble);
-}
 QString PropertyBag::readText(const QString& key, const QString& defaultValue) const {
   return readConverted(*this, key, defaultValue, toText);
 }
@@ -52,9 +49,6 @@ gdi::OleColour PropertyBag::readColour(const QString& key, gdi::OleColour defaul
 gdi::FontDescription PropertyBag::readFont(const QString& key,
                                            const gdi::FontDescription& defaultValue) const {
   return readConverted(*this, key, defaultValue, toFont);
-}
-Picture PropertyBag::readPicture(const QString& key, const Picture& defaultValue) const {
-  return readConverted(*this, key, defaultValue, toPicture);
 }
 
 void PropertyBag::write(const QString& key, const PropertyValue& value) {

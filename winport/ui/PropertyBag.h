@@ -27,11 +27,9 @@ class PropertyBag {
   std::int16_t readInt16(const QString& key, std::int16_t defaultValue) const;
   std::int32_t readInt32(const QString& key, std::int32_t defaultValue) const;
   bool readBool(const QString& key, bool defaultValue) const;
-  double readDouble(const QString& key, double defaultValue) const;
   QString readText(const QString& key, const QString& defaultValue) const;
   gdi::OleColour readColour(const QString& key, gdi::OleColour defaultValue) const;
   gdi::FontDescription readFont(const QString& key, const gdi::FontDescription& defaultValue) const;
-  Picture readPicture(const QString& key, const Picture& defaultValue = {}) const;
 
   // Stores the value under the key (replacing an entry of the same key in any letter case).
   void write(const QString& key, const PropertyValue& value);

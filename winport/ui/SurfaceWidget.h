@@ -35,7 +35,6 @@ class SurfaceWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void setSurfaceMargin(int margin);
-  int surfaceMargin() const { return margin_; }
 
  private:
   void fitSurface();

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -127,7 +128,6 @@ QObject* Window::createControl(const ControlDefinition& d, QWidget* parent) {
   if (hosted == nullptr)
     throw WindowDefinitionError(
         (d.name + QStringLiteral(": unknown control type ") + d.type).toStdString());
-  hosted_.emplace_back(hosted);
   AmbientProperties ambient = ambient_;
   ambient.displayName = d.name;
   hosted->setAmbient(ambient);
@@ -245,16 +245,6 @@ ScopedMenuChoices::ScopedMenuChoices(std::deque<QString> choices)
 }
 
 ScopedMenuChoices::~ScopedMenuChoices() { queuedMenuChoices() = previous_; }
-
-void Window::setUserMode(bool userMode) {
-  ambient_.userMode = userMode;
-  for (const QPointer<HostedControl>& hosted : hosted_) {
-    if (!hosted) continue;
-    AmbientProperties ambient = hosted->ambient();
-    ambient.userMode = userMode;
-    hosted->setAmbient(ambient);
-  }
-}
 
 void Window::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);

@@ -15,7 +15,6 @@
 #include "winport/ui/WindowTimers.h"
 
 #include <QEventLoop>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <deque>
@@ -86,7 +85,6 @@ class Window : public QWidget {
 
   // --- container ---
   const AmbientProperties& ambient() const { return ambient_; }
-  void setUserMode(bool userMode);  // false: design time (tests of design-time behaviour)
   // Names of saved properties the window's controls reported changed, in order.
   const std::vector<QString>& changedProperties() const { return changedProperties_; }
 
@@ -118,7 +116,6 @@ class Window : public QWidget {
   WindowDefinition definition_;
   AmbientProperties ambient_;
   std::map<std::pair<QString, int>, QObject*> controls_;  // key: lower-case name, index
-  std::vector<QPointer<HostedControl>> hosted_;
   std::vector<QString> changedProperties_;
   WindowTimers timers_;
   std::vector<std::pair<int, QWidget*>> tabOrder_;

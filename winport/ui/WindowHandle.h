@@ -12,7 +12,5 @@ using WindowHandle = std::int32_t;  // 0: no window
 
 // The widget's handle, given on first request; 0 for a null widget.
 WindowHandle handleOf(const QWidget* widget);
-// The live widget with that handle, or nullptr (never given out, or destroyed since).
-QWidget* widgetFromHandle(WindowHandle handle);
 
 }  // namespace winport::ui

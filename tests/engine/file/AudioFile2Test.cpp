@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -5,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
 #include "tests/support/RegisteredServer.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
@@ -273,6 +276,63 @@ TEST_F(AudioFile2Test, UnfinishedOutputIsNotLeftBehind) {
   EXPECT_NE(writer->WriteFile(&mismatched), kOk);
   writer.reset();
   EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+// Standard error (descriptor 2) goes to a file from construction until text() or destruction.
+class CapturedStandardError {
+ public:
+  explicit CapturedStandardError(std::filesystem::path file)
+      : file_(std::move(file)), saved_(::dup(STDERR_FILENO)) {
+    const int capture = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(capture, STDERR_FILENO);
+    ::close(capture);
+  }
+  CapturedStandardError(const CapturedStandardError&) = delete;
+  CapturedStandardError& operator=(const CapturedStandardError&) = delete;
+  ~CapturedStandardError() { restore(); }
+
+  // What was written meanwhile; standard error is put back first.
+  std::string text() {
+    restore();
+    return fileBytes(file_);
+  }
+
+ private:
+  void restore() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    saved_ = -1;
+  }
+
+  std::filesystem::path file_;
+  int saved_;
+};
+
+// A failing call tells why on standard error, one line with the reason the engine composed, only
+// while BRENLOW_ENGINE_TRACE is set and not empty.
+TEST_F(AudioFile2Test, FailingCallsAreTracedOnlyWhenAsked) {
+  const auto missing = folder_ / "missing.wav";
+  const auto noFolder = folder_ / "no such folder" / "out.wav";
+  const std::string lines =
+      "AudioFile2.OpenFile: not a regular file\n"
+      "AudioFile2.CreateFile: cannot create " +
+      noFolder.string() + ".XXXXXX: No such file or directory\n";
+  const struct {
+    std::optional<std::string> variable;
+    std::string written;
+  } cases[] = {{"1", lines}, {"", ""}, {std::nullopt, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variable.value_or("(unset)"));
+    const tests::support::ScopedEnvironment trace("BRENLOW_ENGINE_TRACE", c.variable);
+    auto file = newAudioFile();
+    ASSERT_EQ(file->SetFormatPCM(44100, STEREO, 16), kOk);
+    ASSERT_EQ(file->SetFormatArray(44100, STEREO), kOk);
+    CapturedStandardError standardError(folder_ / "stderr.txt");
+    EXPECT_NE(file->OpenFile(missing.c_str(), DEFAULT, READ), kOk);
+    EXPECT_NE(file->CreateFile(noFolder.c_str(), DEFAULT), kOk);
+    EXPECT_EQ(standardError.text(), c.written);
+  }
 }
 
 }  // namespace

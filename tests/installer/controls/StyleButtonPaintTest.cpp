@@ -2,10 +2,10 @@
 // face of (192, 192, 192), checked pixel by pixel in every state.
 #include "ButtonFixture.h"
 
-#include "installer/controls/ButtonPainter.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonColors.h"
 #include "installer/controls/StyleButtonPaint.h"
+#include "installer/controls/StyleButtonPainter.h"
 #include "winport/gdi/SystemColours.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,9 @@
 // The drawing primitives every StyleButton look is built from, on the control's image, in the
 // notation the looks are written in: Fill, Frame, Line (end pixel not drawn), Dot, CornerDots,
 // Oval, Bevel, FlatBevel, FocusRect, the row gradient, the colour offsets Off and OffB, and the
-// calls of the caption painter (Caption) and the picture painter (Pictures). Each pen or brush
-// lives for one primitive only; the context's selections are restored before it returns.
+// caption's text. Each pen or brush lives for one primitive only; the context's selections are
+// restored before it returns. The caption painter (PaintCaption) and the picture painter
+// (PaintPictures) draw with these primitives; the painter itself knows neither of them.
 
 #include "installer/controls/StyleButtonState.h"
 #include "winport/gdi/DeviceContext.h"
@@ -71,9 +72,6 @@ class ButtonPainter {
   // One full-width line per row i = 1 to H: Off (or OffB) of base by -(depth / H x i) rounded
   // halves to even, the step held in single precision; on row i, or on row H - i when reversed.
   void Gradient(winport::gdi::Colour base, std::int32_t depth, bool blueScaled, bool reversed);
-
-  void Caption(std::uint8_t mode);
-  void Pictures(std::uint8_t mode);
 
   // Text of the caption painter: the whole caption, lines centred and broken at words within
   // the rectangle's width, from its top, with a transparent background, in `colour` (which

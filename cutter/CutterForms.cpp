@@ -1,8 +1,9 @@
-#include "cutter/Forms.h"
+#include "cutter/CutterForms.h"
 
 #include "cutter/controls/GradientFrame.h"
 #include "cutter/controls/SkinScrollBar.h"
 #include "vendor/xpsuite2005/Registration.h"
+#include "winport/ui/FormResources.h"
 
 // The windows' definitions and pictures are compiled into this static library; a resource file
 // that nothing references would be dropped by the linker, so it is registered by name.
@@ -10,21 +11,17 @@ static void registerCutterForms() { Q_INIT_RESOURCE(cutter_forms); }
 
 namespace cutter {
 
-winport::ui::WindowDefinition loadFormDefinition(const QString& name) {
+winport::ui::WindowDefinition loadCutterForm(const QString& name) {
   registerCutterForms();
   xpsuite2005::registerControlTypes();
   controls::GradientFrame::registerControlType();
   controls::SkinScrollBar::registerControlType();
-  return winport::ui::loadWindowDefinition(QStringLiteral(":/cutter/") + name +
-                                           QStringLiteral(".json"));
+  return winport::ui::loadFormResource(QStringLiteral("cutter"), name);
 }
 
-QIcon programIcon() {
+QIcon cutterIcon() {
   registerCutterForms();
-  QIcon icon;
-  for (const char* size : {"16", "32", "48"})
-    icon.addFile(QStringLiteral(":/cutter/icon%1.png").arg(QLatin1String(size)));
-  return icon;
+  return winport::ui::iconResource(QStringLiteral("cutter"), {16, 32, 48});
 }
 
 winport::ui::Picture rowIcon() {

@@ -1,9 +1,10 @@
 // The looks drawn from bevels and outlines over the plain face: btRaised, btDoubleBevel,
 // btLightFrame, btFlatFramed, btFlatHover, btBevelHover, btTransparent (the captured background
 // in place of the face) and btOval.
-#include "installer/controls/ButtonPainter.h"
+#include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonLooks.h"
+#include "installer/controls/StyleButtonPainter.h"
 
 namespace installer::controls {
 
@@ -30,7 +31,7 @@ void classicSunkenBevel(ButtonPainter& p) {
 
 void drawRaised(ButtonPainter& p, LookState state) {
   const ButtonColors& c = p.colors();
-  p.Caption(captionModeFor(p, state, captionmode::Engraved));
+  PaintCaption(p, captionModeFor(p, state, captionmode::Engraved));
   if (state == LookState::Pressed)
     twoLineBevel(p, c.shadowColor, c.highlightColor, -1);
   else
@@ -43,7 +44,7 @@ void drawDoubleBevel(ButtonPainter& p, LookState state) {
   const ButtonColors& c = p.colors();
   // The default button wears a dark ring, and only with it the dotted focus rectangle.
   const bool defaultRing = p.host().displayAsDefault() && p.properties().ShowFocusRect;
-  p.Caption(captionModeFor(p, state, captionmode::Engraved));
+  PaintCaption(p, captionModeFor(p, state, captionmode::Engraved));
   if (!defaultRing || state == LookState::Disabled) {
     if (state == LookState::Pressed)
       classicSunkenBevel(p);
@@ -63,7 +64,7 @@ void drawDoubleBevel(ButtonPainter& p, LookState state) {
 void drawLightFrame(ButtonPainter& p, LookState state) {
   const ButtonColors& c = p.colors();
   const Colour light = p.Off(c.lightColor, 8);
-  p.Caption(captionModeFor(p, state, captionmode::ShadowColoured));
+  PaintCaption(p, captionModeFor(p, state, captionmode::ShadowColoured));
   if (state == LookState::Pressed)
     twoLineBevel(p, c.shadowColor, light, 0);
   else
@@ -76,7 +77,7 @@ void drawLightFrame(ButtonPainter& p, LookState state) {
 void drawFlatOrHoverBevel(ButtonPainter& p, LookState state) {
   const ButtonColors& c = p.colors();
   const std::int32_t type = p.properties().ButtonType;
-  p.Caption(captionModeFor(p, state, captionmode::Engraved));
+  PaintCaption(p, captionModeFor(p, state, captionmode::Engraved));
   switch (state) {
     case LookState::Normal:
       if (type == buttontype::btFlatFramed || (type == buttontype::btFlatHover && p.over()))
@@ -101,7 +102,7 @@ void drawFlatOrHoverBevel(ButtonPainter& p, LookState state) {
 void drawTransparent(ButtonPainter& p, LookState state) {
   if (const winport::gdi::DeviceContext* background = p.host().background())
     p.dc().bitBlt(winport::gdi::Rect::fromSize(0, 0, p.W(), p.H()), *background, {0, 0});
-  p.Caption(captionModeFor(p, state, captionmode::Engraved));
+  PaintCaption(p, captionModeFor(p, state, captionmode::Engraved));
   if (state != LookState::Disabled) p.FocusRect();
 }
 
@@ -112,7 +113,7 @@ void drawOval(ButtonPainter& p, LookState state) {
   else if (state == LookState::Pressed)
     p.Oval(0, 0, p.W(), p.H(), c.darkShadowColor, p.Off(c.faceColor, -32));
   // Disabled, no ellipse: the face alone.
-  p.Caption(captionModeFor(p, state, captionmode::Engraved));
+  PaintCaption(p, captionModeFor(p, state, captionmode::Engraved));
 }
 
 }  // namespace installer::controls

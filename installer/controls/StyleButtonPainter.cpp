@@ -1,8 +1,6 @@
-#include "installer/controls/ButtonPainter.h"
+#include "installer/controls/StyleButtonPainter.h"
 
-#include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonColors.h"
-#include "installer/controls/StyleButtonPictures.h"
 #include "winport/gdi/Brush.h"
 #include "winport/gdi/Pen.h"
 
@@ -122,10 +120,6 @@ void ButtonPainter::Gradient(Colour base, std::int32_t depth, bool blueScaled, b
     Line(0, y, W(), y, colour);
   }
 }
-
-void ButtonPainter::Caption(std::uint8_t mode) { PaintCaption(*this, mode); }
-
-void ButtonPainter::Pictures(std::uint8_t mode) { PaintPictures(*this, mode); }
 
 void ButtonPainter::CaptionText(std::optional<Colour> colour, const Rect& rect) {
   if (colour) dc_.setTextColour(*colour);

@@ -2,9 +2,10 @@
 // frame with darker dots inside its corners (the window shape cuts the corners themselves), and
 // an orange ring while the pointer is over the button or a blue ring while it has the focus or
 // is the default button; pressed, the gradient is darker and runs the other way.
-#include "installer/controls/ButtonPainter.h"
+#include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonLooks.h"
+#include "installer/controls/StyleButtonPainter.h"
 
 namespace installer::controls {
 
@@ -60,7 +61,7 @@ void plainEdges(ButtonPainter& p, Colour base) {
 void drawNormal(ButtonPainter& p) {
   const Colour base = p.colors().gradientBase;
   p.Gradient(base, kGradientDepth, true, false);
-  p.Caption(p.over() ? captionmode::Over : captionmode::Normal);
+  PaintCaption(p, p.over() ? captionmode::Over : captionmode::Normal);
   frameAndDots(p, kFrame, kCornerDot);
   if (p.over()) {
     ring(p, kHoverRing);
@@ -78,7 +79,7 @@ void drawPressed(ButtonPainter& p) {
   const Colour base = p.colors().gradientBase;
   const Colour pressedBase = p.OffB(base, -32);
   p.Gradient(pressedBase, kGradientDepth, true, true);
-  p.Caption(captionmode::Pressed);
+  PaintCaption(p, captionmode::Pressed);
   frameAndDots(p, kFrame, kCornerDot);
   p.Line(2, h - 2, w - 2, h - 2, p.OffB(pressedBase, 16));
   p.Line(1, h - 3, w - 2, h - 3, p.OffB(pressedBase, 10));
@@ -93,7 +94,7 @@ void drawPressed(ButtonPainter& p) {
 void drawDisabled(ButtonPainter& p) {
   const Colour base = p.colors().gradientBase;
   p.Fill(0, 0, p.W(), p.H(), p.OffB(base, -24));
-  p.Caption(captionmode::DisabledGradient);
+  PaintCaption(p, captionmode::DisabledGradient);
   frameAndDots(p, p.OffB(base, -84), p.OffB(base, -72));
 }
 

@@ -1,6 +1,6 @@
 // Pictures laid onto a drawing pixel by pixel: the mask colour, silhouettes, grey and blended
 // pixels, icons over the mask colour, and areas that reach beyond the picture or the drawing.
-#include "installer/controls/PictureCompositor.h"
+#include "installer/controls/StyleButtonPictureCompositor.h"
 
 #include "tests/winport/gdi/Canvas.h"
 
@@ -34,7 +34,7 @@ std::vector<Colour> rowOf(const Canvas& canvas, int y, int count) {
   return out;
 }
 
-TEST(PictureCompositor, MaskColourIsTransparentOnlyWhenAsked) {
+TEST(StyleButtonPictureCompositor, MaskColourIsTransparentOnlyWhenAsked) {
   const Picture picture = row({kMask, rgb(255, 0, 0), kMask});
   Canvas masked(3, 1, kBackground);
   BlitPicture(masked.dc, 0, 0, 3, 1, picture, kMask, true);
@@ -52,7 +52,7 @@ TEST(PictureCompositor, MaskColourIsTransparentOnlyWhenAsked) {
   EXPECT_EQ(rowOf(shadow, 0, 3), (std::vector<Colour>{kBackground, rgb(1, 2, 3), kBackground}));
 }
 
-TEST(PictureCompositor, GreyIsWeightedAndRoundedHalvesToEven) {
+TEST(StyleButtonPictureCompositor, GreyIsWeightedAndRoundedHalvesToEven) {
   // Six pixels: a width that is no multiple of four.
   const Picture picture = row({rgb(255, 255, 255), rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255),
                                rgb(192, 192, 192), rgb(0, 0, 0)});
@@ -67,7 +67,7 @@ TEST(PictureCompositor, GreyIsWeightedAndRoundedHalvesToEven) {
   }
 }
 
-TEST(PictureCompositor, BlendTakesTwoThirdsOfThePicture) {
+TEST(StyleButtonPictureCompositor, BlendTakesTwoThirdsOfThePicture) {
   Canvas canvas(2, 1, rgb(0, 0, 0));
   canvas.dc.setPixel({1, 0}, rgb(255, 255, 255));
   PictureTreatment blend;
@@ -77,7 +77,7 @@ TEST(PictureCompositor, BlendTakesTwoThirdsOfThePicture) {
   EXPECT_EQ(canvas.at(1, 0), rgb(85, 85, 85));
 }
 
-TEST(PictureCompositor, DarkOnlySilhouetteCoversUpTo384) {
+TEST(StyleButtonPictureCompositor, DarkOnlySilhouetteCoversUpTo384) {
   Canvas canvas(2, 1, kBackground);
   PictureTreatment dark;
   dark.silhouette = rgb(9, 9, 9);
@@ -88,7 +88,7 @@ TEST(PictureCompositor, DarkOnlySilhouetteCoversUpTo384) {
   EXPECT_EQ(canvas.at(1, 0), kBackground);
 }
 
-TEST(PictureCompositor, IconIsDrawnOverTheMaskColour) {
+TEST(StyleButtonPictureCompositor, IconIsDrawnOverTheMaskColour) {
   QImage image(2, 1, QImage::Format_ARGB32);
   image.setPixelColor(0, 0, QColor(0, 0, 0, 0));  // transparent
   image.setPixelColor(1, 0, QColor(255, 0, 0, 255));
@@ -103,7 +103,7 @@ TEST(PictureCompositor, IconIsDrawnOverTheMaskColour) {
   EXPECT_EQ(rowOf(square, 0, 2), (std::vector<Colour>{kMask, rgb(255, 0, 0)}));
 }
 
-TEST(PictureCompositor, AreasBeyondThePictureOrTheDrawingAreLeftAlone) {
+TEST(StyleButtonPictureCompositor, AreasBeyondThePictureOrTheDrawingAreLeftAlone) {
   const Picture picture = row({rgb(1, 1, 1), rgb(2, 2, 2)});
   // Asked for 4 x 2 pixels of a 2 x 1 bitmap (a small hover picture): only its own pixels draw.
   Canvas canvas(4, 2, kBackground);

@@ -1,4 +1,4 @@
-#include "installer/controls/PictureCompositor.h"
+#include "installer/controls/StyleButtonPictureCompositor.h"
 
 #include "winport/gdi/Bitmap.h"
 #include "winport/gdi/Brush.h"

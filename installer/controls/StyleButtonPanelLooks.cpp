@@ -2,10 +2,13 @@
 // shaded corners), btFocusBox (a lighter face with a soft double frame and a box around the
 // focused caption), btHighlightHover (the selection colours while hovered) and btGradientBar
 // (horizontal gradient lines with two highlight bars).
-#include "installer/controls/ButtonPainter.h"
+#include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonColors.h"
 #include "installer/controls/StyleButtonLooks.h"
+#include "installer/controls/StyleButtonPainter.h"
+
+#include <QScopeGuard>
 
 namespace installer::controls {
 
@@ -16,21 +19,6 @@ using winport::gdi::Colour;
 constexpr Colour kCaptionBox = 0xCC9999;
 constexpr std::int32_t kBarGradientDepth = 58;
 
-// The caption effects take gradientBase as the surface colour of this look; for the pressed
-// caption that is the pressed face. It is put back to its derived value however the caption ends.
-class PressedSurfaceColour {
- public:
-  PressedSurfaceColour(ButtonPainter& p, Colour pressedFace) : p_(p) {
-    p_.button().colors.gradientBase = pressedFace;
-  }
-  ~PressedSurfaceColour() { p_.button().colors.gradientBase = p_.Off(p_.colors().faceColor, 48); }
-  PressedSurfaceColour(const PressedSurfaceColour&) = delete;
-  PressedSurfaceColour& operator=(const PressedSurfaceColour&) = delete;
-
- private:
-  ButtonPainter& p_;
-};
-
 void drawLightRoundedPressed(ButtonPainter& p) {
   const ButtonColors& c = p.colors();
   const std::int32_t w = p.W();
@@ -40,8 +28,13 @@ void drawLightRoundedPressed(ButtonPainter& p) {
   const Colour mid = p.Off(c.shadowColor, -32);
   p.Fill(1, 1, w - 2, h - 2, face);
   {
-    const PressedSurfaceColour surface(p, face);
-    p.Caption(captionmode::Pressed);
+    // The caption effects take gradientBase as the surface colour of this look; for the pressed
+    // caption that is the pressed face. It is put back to its derived value however the caption
+    // ends.
+    p.button().colors.gradientBase = face;
+    const auto derivedBase =
+        qScopeGuard([&p] { p.button().colors.gradientBase = p.Off(p.colors().faceColor, 48); });
+    PaintCaption(p, captionmode::Pressed);
   }
   p.Frame(0, 0, w, h, c.darkShadowColor);
   p.Frame(1, 1, w - 2, h - 2, deep);
@@ -82,20 +75,10 @@ void barFrameAndBars(ButtonPainter& p) {
 void boldCaption(ButtonPainter& p, std::uint8_t mode) {
   const bool bold = p.host().font().bold;
   p.button().redrawEnabled = false;
-  try {
-    p.host().setFontBold(true);
-    p.Caption(mode);
-  } catch (...) {
-    try {
-      p.host().setFontBold(bold);
-    } catch (...) {
-      // The caption's own failure is the one to report.
-    }
-    p.button().redrawEnabled = true;
-    throw;
-  }
-  p.host().setFontBold(bold);
-  p.button().redrawEnabled = true;
+  const auto paintingOn = qScopeGuard([&p] { p.button().redrawEnabled = true; });
+  const auto fontBack = qScopeGuard([&p, bold] { p.host().setFontBold(bold); });
+  p.host().setFontBold(true);
+  PaintCaption(p, mode);
 }
 
 }  // namespace
@@ -109,7 +92,7 @@ void drawLightRounded(ButtonPainter& p, LookState state) {
   const std::int32_t w = p.W();
   const std::int32_t h = p.H();
   p.Fill(1, 1, w - 2, h - 2, c.lightColor);
-  p.Caption(captionModeFor(p, state, captionmode::Engraved));
+  PaintCaption(p, captionModeFor(p, state, captionmode::Engraved));
   p.Frame(0, 0, w, h, c.darkShadowColor);
   p.CornerDots(c.darkShadowColor);
   p.Line(1, 2, 2, 0, c.faceColor);  // a short diagonal at the top-left corner
@@ -131,7 +114,7 @@ void drawFocusBox(ButtonPainter& p, LookState state) {
   switch (state) {
     case LookState::Normal:
       p.Fill(1, 1, w - 1, h - 1, p.Off(c.faceColor, 12));
-      p.Caption(captionModeFor(p, state, captionmode::Normal));
+      PaintCaption(p, captionModeFor(p, state, captionmode::Normal));
       p.Frame(1, 1, w - 1, h - 1, c.highlightColor);
       p.Frame(0, 0, w - 1, h - 1, p.Off(c.shadowColor, -26));
       p.Dot(1, h - 2, p.Off(c.shadowColor, 26));
@@ -148,7 +131,7 @@ void drawFocusBox(ButtonPainter& p, LookState state) {
       captionBox(p);
       break;
     case LookState::Disabled:
-      p.Caption(captionmode::ShadowColoured);
+      PaintCaption(p, captionmode::ShadowColoured);
       p.Frame(0, 0, w, h, c.shadowColor);
       break;
   }
@@ -165,7 +148,7 @@ void drawHighlightHover(ButtonPainter& p, LookState state) {
                             : TintTowardWhite(c.accentColor, 128);
     p.Fill(0, 0, w, h, fill);
   }
-  p.Caption(captionModeFor(p, state, captionmode::ShadowColoured));
+  PaintCaption(p, captionModeFor(p, state, captionmode::ShadowColoured));
   if (state == LookState::Disabled) return;
   // The pressed button is framed also when the press came from the keyboard.
   if (state == LookState::Pressed || p.over()) p.Frame(0, 0, w, h, c.accentColor);
@@ -185,7 +168,7 @@ void drawGradientBar(ButtonPainter& p, LookState state) {
       if (p.host().displayAsDefault())
         boldCaption(p, captionModeFor(p, state, captionmode::Normal));
       else
-        p.Caption(captionModeFor(p, state, captionmode::Normal));
+        PaintCaption(p, captionModeFor(p, state, captionmode::Normal));
       barFrameAndBars(p);
       p.FocusRect();
       break;
@@ -194,13 +177,13 @@ void drawGradientBar(ButtonPainter& p, LookState state) {
       p.Frame(0, 0, w, h, p.Off(c.shadowColor, -48));
       p.Line(2, h - 2, w - 2, h - 2, c.highlightColor);
       p.Line(w - 2, 2, w - 2, h - 1, c.highlightColor);
-      p.Caption(captionmode::PressedGradientBar);
+      PaintCaption(p, captionmode::PressedGradientBar);
       p.FocusRect();
       break;
     case LookState::Disabled:
       p.Gradient(c.highlightColor, kBarGradientDepth, false, false);
       barFrameAndBars(p);
-      p.Caption(captionmode::DisabledGradientBar);
+      PaintCaption(p, captionmode::DisabledGradientBar);
       break;
   }
 }
