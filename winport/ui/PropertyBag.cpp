@@ -60,7 +60,7 @@ Picture PropertyBag::readPicture(const QString& key, const Picture& defaultValue
 void PropertyBag::write(const QString& key, const PropertyValue& value) {
   const auto found = locate(key);
   if (found == entries_.end()) {
-    entries_.emplace_back(key, value);
+    entries_.emplace_back(key.toLower(), value);
     return;
   }
   entries_[static_cast<std::size_t>(found - entries_.begin())].second = value;
