@@ -128,6 +128,36 @@ TEST(Form1Window, TheStatusLineBlinksBetweenBlueAndRedEveryHalfSecond) {
   EXPECT_EQ(form->Label8.foreColour(), 0xFF0000u);
 }
 
+// The time labels' text is drawn without antialiasing; it stays readable only when every
+// character stands apart from the next. "00:00:000" is then nine runs of columns that hold text
+// pixels, each two separated by a column of background.
+TEST(Form1Window, EveryCharacterOfTheTimeLabelsStandsApart) {
+  LoadedForm form(Engine::Missing);
+  form->showModeless();
+  const QImage picture = form->grab().toImage();
+  const auto& startCaption = form->requireControl<winport::ui::Label>(QStringLiteral("Label13"));
+  const QRect timeLines =
+      startCaption.geometry().united(form->l2.geometry()).adjusted(-4, -4, 4, 4);
+  EXPECT_TRUE(picture.copy(timeLines)
+                  .scaled(timeLines.size() * 4)
+                  .save(QStringLiteral(BRENLOW_TEST_BINARY_DIR "/time_labels.png")));
+
+  for (const auto& [name, label] : {std::pair{"l1", &form->l1}, std::pair{"l2", &form->l2}}) {
+    ASSERT_EQ(label->text(), QStringLiteral("00:00:000")) << name;
+    const QRect place = label->geometry();
+    int runs = 0;
+    bool inRun = false;
+    for (int x = place.left(); x <= place.right(); ++x) {
+      bool ink = false;
+      for (int y = place.top(); y <= place.bottom() && !ink; ++y)
+        ink = picture.pixelColor(x, y) == kBlue;
+      runs += ink && !inRun;
+      inRun = ink;
+    }
+    EXPECT_EQ(runs, 9) << name;
+  }
+}
+
 // Drop-down lists show the chosen entry in a field of the list's own colours, and open a list of
 // the same colours: white and blue for frequency and bit rate; the bits-per-sample list keeps the
 // system's window colours.
