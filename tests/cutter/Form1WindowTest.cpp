@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QIcon>
 #include <QScreen>
+#include <set>
 
 #include "LoadedForm.h"
 #include "tests/support/AudioFixtures.h"
@@ -11,12 +13,37 @@
 #include "tests/support/TestClock.h"
 #include "winport/gdi/DeviceContext.h"
 #include "winport/gdi/Font.h"
+#include "winport/gdi/SystemColours.h"
 #include "winport/machine/Program.h"
 #include "winport/ui/FileDialogs.h"
 #include "winport/ui/Twips.h"
 
 namespace cutter::test {
 namespace {
+
+// What a field of a box or list shows: the colour at its inner top-left corner as background,
+// and every other colour found inside as its text (glyphs are drawn without antialiasing).
+struct FieldLook {
+  QColor background;
+  std::set<QRgb> text;
+};
+
+FieldLook lookOf(const QImage& picture, const QRect& inside) {
+  FieldLook look{picture.pixelColor(inside.topLeft()), {}};
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if (picture.pixelColor(x, y) != look.background) look.text.insert(picture.pixel(x, y));
+  return look;
+}
+
+std::set<QRgb> only(const QColor& colour) { return {colour.rgb()}; }
+
+const QColor kBlue(0, 0, 255);  // &HFF0000
+const QColor kWhite(255, 255, 255);
+
+QColor systemQColour(winport::gdi::SystemColour index) {
+  return winport::gdi::toQColor(winport::gdi::systemColour(index));
+}
 
 TEST(Form1Window, IsABorderless640By480WindowWithTheProgramIcon) {
   LoadedForm form(Engine::Missing);
@@ -99,6 +126,108 @@ TEST(Form1Window, TheStatusLineBlinksBetweenBlueAndRedEveryHalfSecond) {
   EXPECT_EQ(form->Label8.foreColour(), 0x0000FFu);
   clock.advance(std::chrono::milliseconds(500));
   EXPECT_EQ(form->Label8.foreColour(), 0xFF0000u);
+}
+
+// The time labels' text is drawn without antialiasing; it stays readable only when every
+// character stands apart from the next. "00:00:000" is then nine runs of columns that hold text
+// pixels, each two separated by a column of background.
+TEST(Form1Window, EveryCharacterOfTheTimeLabelsStandsApart) {
+  LoadedForm form(Engine::Missing);
+  form->showModeless();
+  const QImage picture = form->grab().toImage();
+  const auto& startCaption = form->requireControl<winport::ui::Label>(QStringLiteral("Label13"));
+  const QRect timeLines =
+      startCaption.geometry().united(form->l2.geometry()).adjusted(-4, -4, 4, 4);
+  EXPECT_TRUE(picture.copy(timeLines)
+                  .scaled(timeLines.size() * 4)
+                  .save(QStringLiteral(BRENLOW_TEST_BINARY_DIR "/time_labels.png")));
+
+  for (const auto& [name, label] : {std::pair{"l1", &form->l1}, std::pair{"l2", &form->l2}}) {
+    ASSERT_EQ(label->text(), QStringLiteral("00:00:000")) << name;
+    const QRect place = label->geometry();
+    int runs = 0;
+    bool inRun = false;
+    for (int x = place.left(); x <= place.right(); ++x) {
+      bool ink = false;
+      for (int y = place.top(); y <= place.bottom() && !ink; ++y)
+        ink = picture.pixelColor(x, y) == kBlue;
+      runs += ink && !inRun;
+      inRun = ink;
+    }
+    EXPECT_EQ(runs, 9) << name;
+  }
+}
+
+// Drop-down lists show the chosen entry in a field of the list's own colours, and open a list of
+// the same colours: white and blue for frequency and bit rate; the bits-per-sample list keeps the
+// system's window colours.
+TEST(Form1Window, DropDownListsShowTheirEntriesInTheirOwnColours) {
+  LoadedForm form(Engine::Missing);
+  form->showModeless();
+  OutputSettings& settings = form->settings();
+  const struct {
+    const char* name;
+    winport::ui::DropDownList* list;
+    QColor background;
+    QColor text;
+  } cases[] = {{"ComboFreq", &settings.ComboFreq, kWhite, kBlue},
+               {"ComboBitRate", &settings.ComboBitRate, kWhite, kBlue},
+               {"ComboBitsPerSample", &settings.ComboBitsPerSample,
+                systemQColour(winport::gdi::SystemColour::Window),
+                systemQColour(winport::gdi::SystemColour::WindowText)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    winport::ui::DropDownList& list = *c.list;
+    ASSERT_GE(list.count(), 2);
+    // The field: inside the frame, left of the button.
+    const FieldLook closed =
+        lookOf(list.grab().toImage(), QRect(3, 3, list.width() / 2 - 3, list.height() - 6));
+    EXPECT_EQ(closed.background, c.background);
+    EXPECT_EQ(closed.text, only(c.text));
+
+    list.showPopup();
+    QAbstractItemView& view = *list.view();
+    const int other = list.currentIndex() == 0 ? 1 : 0;  // a row that is not highlighted
+    const QRect row = view.visualRect(list.model()->index(other, 0));
+    const FieldLook opened = lookOf(view.viewport()->grab().toImage(), row.adjusted(1, 1, -1, -1));
+    list.hidePopup();
+    EXPECT_EQ(opened.background, c.background);
+    EXPECT_EQ(opened.text, only(c.text));
+  }
+}
+
+// The tag boxes are disabled until "Set Audio Information:" is checked. Disabled they show the
+// system's disabled colours, button face and grey text; enabled their own, white and blue.
+TEST(Form1Window, DisabledTagBoxesShowTheSystemsDisabledColours) {
+  LoadedForm form(Engine::Missing);
+  form->showModeless();
+  OutputSettings& settings = form->settings();
+  const std::pair<const char*, winport::ui::TextBox*> boxes[] = {{"Text1", &settings.Text1},
+                                                                 {"Text2", &settings.Text2},
+                                                                 {"Text3", &settings.Text3},
+                                                                 {"Text5", &settings.Text5}};
+  const auto lookOfBox = [](winport::ui::TextBox& box) {
+    return lookOf(box.grab().toImage(), QRect(3, 3, box.width() - 6, box.height() - 6));
+  };
+  for (const auto& [name, box] : boxes) {
+    SCOPED_TRACE(name);
+    box->setText(QStringLiteral("Tag"));
+    ASSERT_FALSE(box->isEnabled());
+    const FieldLook disabled = lookOfBox(*box);
+    EXPECT_EQ(disabled.background, systemQColour(winport::gdi::SystemColour::ButtonFace));
+    EXPECT_EQ(disabled.text, only(systemQColour(winport::gdi::SystemColour::GrayText)));
+  }
+
+  settings.CheckBoxSetAudioInformation.setValue(1);
+  emit settings.CheckBoxSetAudioInformation.Click();
+  for (const auto& [name, box] : boxes) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(box->isEnabled());
+    box->deselect();
+    const FieldLook enabled = lookOfBox(*box);
+    EXPECT_EQ(enabled.background, kWhite);
+    EXPECT_EQ(enabled.text, only(kBlue));
+  }
 }
 
 TEST(Form1Window, StartedWindowPictureWithTwoRows) {

@@ -11,18 +11,21 @@ struct FaceMapping {
   const char* family;
 };
 
-// Faces the windows name, and the Debian font (fonts-dejavu-core, fonts-liberation2) whose
-// widths come closest: the Verdana-like DejaVu Sans for Verdana, its condensed cut for the
-// narrower Tahoma (the frames' captions, which the plain cut overruns), the Arial-compatible
-// Liberation Sans for the others.
+// Faces the windows name, and the Debian font (fonts-dejavu-core, fonts-liberation2) that stands
+// in for each. Glyphs are drawn without antialiasing, at 11 to 13 pixels for the windows' text:
+// there DejaVu's own hinting keeps every glyph on whole pixels with a background column between
+// neighbours, where Liberation Sans' hinted one-bit glyphs fill their whole advance ("00" becomes
+// one chain of loops, letters touch). So the dialog faces, and any face not listed, take DejaVu
+// Sans Condensed, whose widths are close to theirs; the Verdana-like DejaVu Sans stands in for
+// Verdana, and Arial keeps the Liberation Sans its widths were designed against.
 constexpr std::array<FaceMapping, 5> faceTable = {{
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Microsoft Sans Serif", "Liberation Sans"},
+    {"MS Sans Serif", "DejaVu Sans Condensed"},
+    {"Microsoft Sans Serif", "DejaVu Sans Condensed"},
     {"Arial", "Liberation Sans"},
     {"Tahoma", "DejaVu Sans Condensed"},
     {"Verdana", "DejaVu Sans"},
 }};
-constexpr const char* fallbackFamily = "Liberation Sans";
+constexpr const char* fallbackFamily = "DejaVu Sans Condensed";
 
 }  // namespace
 

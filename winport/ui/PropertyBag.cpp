@@ -54,7 +54,7 @@ gdi::FontDescription PropertyBag::readFont(const QString& key,
 void PropertyBag::write(const QString& key, const PropertyValue& value) {
   const auto found = locate(key);
   if (found == entries_.end()) {
-    entries_.emplace_back(key, value);
+    entries_.emplace_back(key.toLower(), value);
     return;
   }
   entries_[static_cast<std::size_t>(found - entries_.begin())].second = value;

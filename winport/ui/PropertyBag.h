@@ -1,9 +1,10 @@
 #pragma once
 // The property bag of one control instance: its saved properties as key/value pairs in the
-// order written. Keys are matched without regard to letter case; the first spelling written is
-// kept. A read gives the stored value converted to the asked type, or the default when the key
-// is absent. A write with a default stores nothing when the value equals that default (and drops
-// an entry stored before), as hosts do to keep bags small.
+// order written. Keys are stored in lower case, as saved forms hold them, and matched without
+// regard to letter case, so a control may spell them as it likes. A read gives the stored value
+// converted to the asked type, or the default when the key is absent. A write with a default stores
+// nothing when the value equals that default (and drops an entry stored before), as hosts do to
+// keep bags small.
 
 #include "winport/ui/PropertyValue.h"
 
@@ -31,7 +32,7 @@ class PropertyBag {
   gdi::OleColour readColour(const QString& key, gdi::OleColour defaultValue) const;
   gdi::FontDescription readFont(const QString& key, const gdi::FontDescription& defaultValue) const;
 
-  // Stores the value under the key (replacing an entry of the same key in any letter case).
+  // Stores the value under the key in lower case (replacing an entry of the same key).
   void write(const QString& key, const PropertyValue& value);
   // Stores the value unless it equals the default; an equal value removes a stored entry.
   void write(const QString& key, const PropertyValue& value, const PropertyValue& defaultValue);

@@ -1,23 +1,31 @@
 #include "winport/ui/StandardControls.h"
 
 #include "winport/gdi/Font.h"
+#include "winport/gdi/SystemColours.h"
 #include "winport/ui/Guarded.h"
 #include "winport/ui/Pointer.h"
 
+#include <QAbstractItemView>
 #include <QJsonArray>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace winport::ui {
 namespace {
 
 QColor qtColour(gdi::OleColour colour) { return gdi::toQColor(gdi::translateColour(colour, 0)); }
 
+// A colour of the enabled control (active or inactive window); the disabled look stays the
+// system's.
 void setPaletteColour(QWidget* widget, QPalette::ColorRole role, gdi::OleColour colour) {
   QPalette palette = widget->palette();
-  palette.setColor(role, qtColour(colour));
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, role, qtColour(colour));
   widget->setPalette(palette);
 }
 
@@ -171,6 +179,46 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
   // The program's handler runs inside this event handler: nothing it throws may reach Qt.
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
     guarded("label click", [this] { emit clicked(); });
+}
+
+// ---- TextBox, DropDownList ----
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  using gdi::SystemColour;
+  QPalette palette = this->palette();
+  const QColor face = qtColour(gdi::oleSystemColour(SystemColour::ButtonFace));
+  palette.setColor(QPalette::Disabled, QPalette::Base, face);
+  palette.setColor(QPalette::Disabled, QPalette::Window, face);
+  palette.setColor(QPalette::Disabled, QPalette::Text,
+                   qtColour(gdi::oleSystemColour(SystemColour::GrayText)));
+  setPalette(palette);
+}
+
+DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+  setEditable(false);
+  // The opened list is a plain list in the view's colours, not a menu in the menu's colours.
+  setItemDelegate(new QStyledItemDelegate(this));
+}
+
+void DropDownList::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  // The frame of an editable box gives the field its base colour beside a separate button.
+  option.editable = true;
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  // The chosen entry is text of the field, drawn where the style draws a list's label.
+  option.editable = false;
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    option.palette.setColor(group, QPalette::ButtonText,
+                            option.palette.color(group, QPalette::Text));
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void DropDownList::changeEvent(QEvent* event) {
+  QComboBox::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) view()->setPalette(palette());
 }
 
 // ---- ListBox, PictureBox, Image, Line ----

@@ -14,7 +14,8 @@
 //   Line         a horizontal or vertical line across its place; foreColour
 //   ListView     "columns": [{ "text", "width" (pixels; 0 hides the column) }], "fullRowSelect"
 //   Timer        "interval" (ms), "enabled"; not a widget
-// Colours in definitions are OLE colours (0x00BBGGRR); system colours are translated.
+// Colours in definitions are OLE colours (0x00BBGGRR); system colours are translated. They are
+// the colours of the enabled control: a disabled control shows the system's disabled colours.
 
 #include "winport/gdi/Colour.h"
 #include "winport/ui/Picture.h"
@@ -58,9 +59,11 @@ class Label : public QLabel {
   QString caption_;
 };
 
+// A text box takes its colours while it is enabled; disabled, it shows the system's disabled
+// look: button-face background and grey text.
 class TextBox : public QLineEdit {
  public:
-  explicit TextBox(QWidget* parent = nullptr) : QLineEdit(parent) {}
+  explicit TextBox(QWidget* parent = nullptr);
 };
 
 class ListBox : public QListWidget {
@@ -69,9 +72,15 @@ class ListBox : public QListWidget {
   void setMultiSelect(bool on);
 };
 
+// A drop-down list: a field in the list's own colours (base and text) that shows the chosen
+// entry, beside the button that opens the list; the opened list has the same colours.
 class DropDownList : public QComboBox {
  public:
-  explicit DropDownList(QWidget* parent = nullptr) : QComboBox(parent) { setEditable(false); }
+  explicit DropDownList(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 };
 
 class OptionButton : public QRadioButton {

@@ -437,7 +437,7 @@ TEST(GradientFrameProperties, EachSetterStoresItsKeyAndNotifiesTheHost) {
     EXPECT_EQ(notices, std::vector<QString>{QString::fromLatin1(c.key)});
     const PropertyBag saved = f.frame.writeProperties();
     ASSERT_EQ(saved.entries().size(), 1u) << c.key;
-    EXPECT_EQ(saved.entries()[0].first, QString::fromLatin1(c.key));
+    EXPECT_EQ(saved.entries()[0].first, QString::fromLatin1(c.key).toLower());
     EXPECT_TRUE(winport::ui::sameValue(saved.entries()[0].second, c.stored)) << c.key;
   }
 }

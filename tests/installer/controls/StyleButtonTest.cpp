@@ -94,9 +94,9 @@ TEST(StyleButtonSaved, SaveWritesEveryKeyInLoadOrderAndReadsBackTheSame) {
   const PropertyBag saved = b.button.writeProperties();
   QStringList keys;
   for (const auto& [key, value] : saved.entries()) keys << key;
-  // No picture, no picture entries: 21 keys.
-  EXPECT_EQ(keys, QStringLiteral("BTYPE TX ENAB FONT COLTYPE FOCUSR BCOL BCOLO FCOL FCOLO MCOL "
-                                 "MPTR MICON UMCOL SOFT PICPOS NGREY FX HAND CHECK VALUE")
+  // No picture, no picture entries: 21 keys, in lower case as saved forms hold them.
+  EXPECT_EQ(keys, QStringLiteral("btype tx enab font coltype focusr bcol bcolo fcol fcolo mcol "
+                                 "mptr micon umcol soft picpos ngrey fx hand check value")
                       .split(QLatin1Char(' ')));
   EXPECT_TRUE(std::holds_alternative<std::int32_t>(*saved.find(QStringLiteral("BCOL"))));
   EXPECT_TRUE(std::holds_alternative<std::int16_t>(*saved.find(QStringLiteral("MPTR"))));

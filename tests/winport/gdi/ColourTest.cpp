@@ -85,7 +85,8 @@ TEST(Font, PointsBecomePixelsRoundedHalfToEven) {
   EXPECT_EQ(font.pixelSize(), 11);
   EXPECT_EQ(font.toQFont().pixelSize(), 11);
   EXPECT_TRUE(font.toQFont().bold());
-  EXPECT_EQ(installedFamilyFor(QStringLiteral("ms sans serif")), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(installedFamilyFor(QStringLiteral("ms sans serif")),
+            QStringLiteral("DejaVu Sans Condensed"));
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 namespace winport::ui::test {
 namespace {
 
-TEST(PropertyBag, KeysMatchInAnyLetterCaseAndKeepTheirFirstSpelling) {
+TEST(PropertyBag, KeysAreStoredInLowerCaseAndMatchInAnyLetterCase) {
   PropertyBag bag;
-  bag.write(QStringLiteral("btype"), std::int32_t{3});
+  bag.write(QStringLiteral("BType"), std::int32_t{3});
   for (const char* key : {"btype", "BTYPE", "BType", "bTyPe"})
     EXPECT_EQ(bag.readInt32(QLatin1String(key), 2), 3) << key;
   bag.write(QStringLiteral("BTYPE"), std::int32_t{5});
@@ -52,7 +52,7 @@ TEST(PropertyBag, WriteWithDefaultLeavesDefaultsOut) {
   bag.write(QStringLiteral("Value"), std::int32_t{5});
   bag.write(QStringLiteral("value"), std::int32_t{0}, std::int32_t{0});  // back to default: dropped
   ASSERT_EQ(bag.entries().size(), 1u);
-  EXPECT_EQ(bag.entries().front().first, QStringLiteral("Max"));
+  EXPECT_EQ(bag.entries().front().first, QStringLiteral("max"));
 }
 
 TEST(PropertyBag, ControlReadsItsBagInAnyCaseAndWritesItBack) {
