@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/AudioEngine.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
@@ -88,6 +91,43 @@ TEST_F(AudioInformation, WritesTagsThatAFreshObjectTagLibAndFfprobeReadBack) {
     auto probed = tests::support::probeTags(path);
     EXPECT_EQ(probed["title"], "Title \xD8\xB9") << name;
     EXPECT_EQ(probed["comment"], "Comments") << name;
+  }
+}
+
+// The disk fills during the tag step, before the copy to be tagged is complete or while the tags
+// grow it: the step fails, and the file under the output's name is the untagged file as it was,
+// with nothing beside it. The same step without the limit tags the file.
+TEST_F(AudioInformation, ADiskFillingDuringTheTagStepLeavesTheUntaggedFileWhole) {
+  const std::pair<const char*, const char*> formats[] = {
+      {"cut.wav", "-c:a pcm_s16le"},
+      {"cut.mp3", "-c:a libmp3lame -b:a 128k"},
+      {"cut.ogg", "-c:a libvorbis"},
+      {"cut.wma", "-c:a wmav2 -b:a 128k"},
+  };
+  const std::string longComment(4500, 'c');
+  const auto tagStep = [&](const std::string& path) {
+    ComPtr<IAudioInformation2> object = create();
+    return object && object->put_infoTitle("Title") == kOk &&
+           object->put_infoComments(longComment.c_str()) == kOk &&
+           object->SetAudioInformation(path.c_str()) == kOk;
+  };
+  for (const auto& [name, arguments] : formats) {
+    const std::string path = (files_ / name).string();
+    tests::support::makeFixture(path, arguments);
+    const std::string untagged = tests::support::fileBytes(path);
+    const auto size = static_cast<std::int64_t>(untagged.size());
+    for (const std::int64_t limit : {size / 2, size + 1024}) {
+      const std::optional<int> status = tests::support::exitStatusUnderFileSizeLimit(
+          limit, [&] { return tagStep(path) ? 0 : 1; });
+      if (!status) GTEST_SKIP() << "this machine lets no process limit the size of its files";
+      EXPECT_EQ(*status, 1) << name << " limited to " << limit << " bytes";
+      const std::string left = tests::support::fileBytes(path);
+      EXPECT_TRUE(left == untagged) << name << " limited to " << limit << " bytes: " << left.size()
+                                    << " bytes left of " << size << " untagged";
+      EXPECT_EQ(tests::support::namesIn(files_), std::set<std::string>{name}) << name;
+    }
+    EXPECT_TRUE(tagStep(path)) << name;
+    std::filesystem::remove(path);
   }
 }
 
