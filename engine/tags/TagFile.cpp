@@ -14,6 +14,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/tags/AsfFileSize.h"
 #include "engine/tags/DescriptorStream.h"
 #include "winport/machine/CommittedFile.h"
 
@@ -129,6 +130,7 @@ bool writeTags(const std::filesystem::path& path, TagFormat format, const TagFie
   if (!copy) return false;
   DescriptorStream stream(copy->fd(), path.string());
   if (!saveTags(stream, format, tags) || stream.failed()) return false;
+  if (format == TagFormat::Asf && !correctAsfFileSize(copy->fd())) return false;
   return copy->commit();
 }
 

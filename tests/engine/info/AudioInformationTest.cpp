@@ -31,6 +31,18 @@ std::string text(Status (IAudioInformation2::*get)(char*, std::int32_t, std::int
   return value;
 }
 
+// The file size an ASF file's file-properties object states: 8 bytes, little-endian, 40 bytes
+// into the object that starts with its identifier. -1 when there is no such object.
+std::int64_t asfStatedFileSize(const std::string& bytes) {
+  const std::string filePropertiesObject(
+      "\xA1\xDC\xAB\x8C\x47\xA9\xCF\x11\x8E\xE4\x00\xC0\x0C\x20\x53\x65", 16);
+  const std::size_t start = bytes.find(filePropertiesObject);
+  if (start == std::string::npos || start + 48 > bytes.size()) return -1;
+  std::uint64_t size = 0;
+  for (int i = 7; i >= 0; --i) size = size << 8 | static_cast<unsigned char>(bytes[start + 40 + i]);
+  return static_cast<std::int64_t>(size);
+}
+
 template <class Function>
 Function* entryPoint(const Library& library, const char* name) {
   return reinterpret_cast<Function*>(library.symbol(name));
@@ -129,6 +141,25 @@ TEST_F(AudioInformation, ADiskFillingDuringTheTagStepLeavesTheUntaggedFileWhole)
     EXPECT_TRUE(tagStep(path)) << name;
     std::filesystem::remove(path);
   }
+}
+
+// TagLib grows the ASF header by the tag but leaves the file size in the file-properties object at
+// the untagged length; the tag step states the tagged length there, also when a tag shrinks.
+TEST_F(AudioInformation, ATaggedWmaStatesItsLengthInItsFileProperties) {
+  const std::string path = (files_ / "cut.wma").string();
+  tests::support::makeFixture(path, "-c:a wmav2 -b:a 128k");
+  ASSERT_EQ(asfStatedFileSize(tests::support::fileBytes(path)), std::filesystem::file_size(path));
+  const std::size_t untaggedSize = std::filesystem::file_size(path);
+  for (const std::string& comment : {std::string(3000, 'c'), std::string("short")}) {
+    ComPtr<IAudioInformation2> object = create();
+    ASSERT_TRUE(object);
+    ASSERT_EQ(object->put_infoComments(comment.c_str()), kOk);
+    ASSERT_EQ(object->SetAudioInformation(path.c_str()), kOk);
+    EXPECT_GT(std::filesystem::file_size(path), untaggedSize);
+    EXPECT_EQ(asfStatedFileSize(tests::support::fileBytes(path)), std::filesystem::file_size(path))
+        << comment.size() << "-character comment";
+  }
+  EXPECT_EQ(tests::support::probeTags(path)["comment"], "short");
 }
 
 TEST_F(AudioInformation, FailsOnWhatItCannotTagAndHandsTextsOutByTheBufferRules) {
