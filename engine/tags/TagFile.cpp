@@ -40,6 +40,7 @@ void assign(TagLib::Tag& tag, const TagFields& fields) {
   tag.setComment(fromUtf8(fields.comments));
 }
 
+// TagLib's MPEG file alone takes its ID3v2 frame factory before the other arguments.
 template <class File>
 std::unique_ptr<File> openAs(TagLib::IOStream& stream) {
   if constexpr (std::is_same_v<File, TagLib::MPEG::File>) {
