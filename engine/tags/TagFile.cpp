@@ -1,14 +1,22 @@
 #include "engine/tags/TagFile.h"
 
 #include <taglib/asffile.h>
+#include <taglib/id3v2framefactory.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tag.h>
+#include <taglib/tfilestream.h>
 #include <taglib/vorbisfile.h>
 #include <taglib/wavfile.h>
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string>
+#include <type_traits>
+
+#include "engine/tags/AsfFileSize.h"
+#include "engine/tags/DescriptorStream.h"
+#include "winport/machine/CommittedFile.h"
 
 namespace engine {
 
@@ -32,17 +40,54 @@ void assign(TagLib::Tag& tag, const TagFields& fields) {
   tag.setComment(fromUtf8(fields.comments));
 }
 
-// Opens the file as File and runs `use` on it when it holds audio of that format. TagLib alone
+// TagLib's MPEG file alone takes its ID3v2 frame factory before the other arguments.
+template <class File>
+std::unique_ptr<File> openAs(TagLib::IOStream& stream) {
+  if constexpr (std::is_same_v<File, TagLib::MPEG::File>) {
+    return std::make_unique<File>(&stream, TagLib::ID3v2::FrameFactory::instance(), true,
+                                  TagLib::AudioProperties::Fast);
+  } else {
+    return std::make_unique<File>(&stream, true, TagLib::AudioProperties::Fast);
+  }
+}
+
+// Opens the stream as File and runs `use` on it when it holds audio of that format. TagLib alone
 // accepts some files with no audio in them (any bytes named .mp3), so the audio properties must
 // show a sampling rate too: tagging never writes into a file that is not audio.
 template <class File, class Use>
-auto withFile(const std::filesystem::path& path, Use use) -> decltype(use(std::declval<File&>())) {
-  File file(path.c_str(), true, TagLib::AudioProperties::Fast);
-  if (!file.isValid() || file.audioProperties() == nullptr ||
-      file.audioProperties()->sampleRate() <= 0) {
+auto withFile(TagLib::IOStream& stream, Use use) -> decltype(use(std::declval<File&>())) {
+  const std::unique_ptr<File> file = openAs<File>(stream);
+  if (!file->isValid() || file->audioProperties() == nullptr ||
+      file->audioProperties()->sampleRate() <= 0) {
     return {};
   }
-  return use(file);
+  return use(*file);
+}
+
+bool saveTags(TagLib::IOStream& stream, TagFormat format, const TagFields& tags) {
+  switch (format) {
+    case TagFormat::Id3v2:
+      return withFile<TagLib::MPEG::File>(stream, [&](TagLib::MPEG::File& file) {
+        assign(*file.ID3v2Tag(true), tags);
+        return file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v3);
+      });
+    case TagFormat::VorbisComment:
+      return withFile<TagLib::Ogg::Vorbis::File>(stream, [&](TagLib::Ogg::Vorbis::File& file) {
+        assign(*file.tag(), tags);
+        return file.save();
+      });
+    case TagFormat::RiffInfo:
+      return withFile<TagLib::RIFF::WAV::File>(stream, [&](TagLib::RIFF::WAV::File& file) {
+        assign(*file.InfoTag(), tags);
+        return file.save(TagLib::RIFF::WAV::File::Info, TagLib::File::StripNone);
+      });
+    case TagFormat::Asf:
+      return withFile<TagLib::ASF::File>(stream, [&](TagLib::ASF::File& file) {
+        assign(*file.tag(), tags);
+        return file.save();
+      });
+  }
+  return false;
 }
 
 }  // namespace
@@ -60,47 +105,34 @@ std::optional<TagFormat> tagFormatForPath(const std::filesystem::path& path) {
 
 std::optional<TagFields> readTags(const std::filesystem::path& path, TagFormat format) {
   using Result = std::optional<TagFields>;
+  TagLib::FileStream stream(path.c_str(), true);
+  if (!stream.isOpen()) return std::nullopt;
   switch (format) {
     case TagFormat::Id3v2:
       return withFile<TagLib::MPEG::File>(
-          path, [](TagLib::MPEG::File& file) -> Result { return fieldsOf(file.ID3v2Tag()); });
+          stream, [](TagLib::MPEG::File& file) -> Result { return fieldsOf(file.ID3v2Tag()); });
     case TagFormat::VorbisComment:
       return withFile<TagLib::Ogg::Vorbis::File>(
-          path, [](TagLib::Ogg::Vorbis::File& file) -> Result { return fieldsOf(file.tag()); });
+          stream, [](TagLib::Ogg::Vorbis::File& file) -> Result { return fieldsOf(file.tag()); });
     case TagFormat::RiffInfo:
       return withFile<TagLib::RIFF::WAV::File>(
-          path, [](TagLib::RIFF::WAV::File& file) -> Result { return fieldsOf(file.InfoTag()); });
+          stream, [](TagLib::RIFF::WAV::File& file) -> Result { return fieldsOf(file.InfoTag()); });
     case TagFormat::Asf:
       return withFile<TagLib::ASF::File>(
-          path, [](TagLib::ASF::File& file) -> Result { return fieldsOf(file.tag()); });
+          stream, [](TagLib::ASF::File& file) -> Result { return fieldsOf(file.tag()); });
   }
   return std::nullopt;
 }
 
 bool writeTags(const std::filesystem::path& path, TagFormat format, const TagFields& tags) {
-  switch (format) {
-    case TagFormat::Id3v2:
-      return withFile<TagLib::MPEG::File>(path, [&](TagLib::MPEG::File& file) {
-        assign(*file.ID3v2Tag(true), tags);
-        return file.save(TagLib::MPEG::File::ID3v2, TagLib::File::StripNone, TagLib::ID3v2::v3);
-      });
-    case TagFormat::VorbisComment:
-      return withFile<TagLib::Ogg::Vorbis::File>(path, [&](TagLib::Ogg::Vorbis::File& file) {
-        assign(*file.tag(), tags);
-        return file.save();
-      });
-    case TagFormat::RiffInfo:
-      return withFile<TagLib::RIFF::WAV::File>(path, [&](TagLib::RIFF::WAV::File& file) {
-        assign(*file.InfoTag(), tags);
-        return file.save(TagLib::RIFF::WAV::File::Info, TagLib::File::StripNone);
-      });
-    case TagFormat::Asf:
-      return withFile<TagLib::ASF::File>(path, [&](TagLib::ASF::File& file) {
-        assign(*file.tag(), tags);
-        return file.save();
-      });
-  }
-  return false;
+  // The tags go into a copy that takes the file's place only when it is complete and on the disk,
+  // so the file's name holds the untagged audio until then, whatever happens to the copy.
+  std::optional<winport::machine::CommittedFile> copy = winport::machine::copyToReplace(path);
+  if (!copy) return false;
+  DescriptorStream stream(copy->fd(), path.string());
+  if (!saveTags(stream, format, tags) || stream.failed()) return false;
+  if (format == TagFormat::Asf && !correctAsfFileSize(copy->fd())) return false;
+  return copy->commit();
 }
 
 }  // namespace engine

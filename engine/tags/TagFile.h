@@ -19,7 +19,10 @@ std::optional<TagFormat> tagFormatForPath(const std::filesystem::path& path);
 std::optional<TagFields> readTags(const std::filesystem::path& path, TagFormat format);
 
 // Replaces the four texts of the file's tag, creating the tag when absent; other fields and other
-// tags stay. An empty text removes that field.
+// tags stay. An empty text removes that field. The tagged file replaces the untagged one whole,
+// flushed to the disk: when the tags cannot be written (a full disk, a read-only file or folder)
+// the untagged file stays as it was and the result is false. A WMA's file-properties object then
+// states the tagged file's size.
 bool writeTags(const std::filesystem::path& path, TagFormat format, const TagFields& tags);
 
 }  // namespace engine

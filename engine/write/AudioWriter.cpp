@@ -67,7 +67,7 @@ std::unique_ptr<Encoder> createEncoder(const TemporaryOutput& output, const Outp
         if (error != nullptr) *error = "the WMA library is not loaded";
         return nullptr;
       }
-      return createWmaEncoder(*wma, output.temporaryPath(), format, error);
+      return createWmaEncoder(*wma, output.reopenPath(), format, error);
     case OutputKind::None:
       break;
   }

@@ -3,10 +3,10 @@
 // rate), OGG Vorbis and WMA. Callers hand over interleaved signed 16-bit samples in the "array"
 // format; the writer converts rate and channels to the output format on the way.
 //
-// A writer streams into a temporary file beside the target and renames it to the target only when
-// close() has finalised it (RIFF sizes, LAME tag, Ogg end of stream, ASF header and index). A
-// writer destroyed without a successful close() removes its temporary file, so an unfinished output
-// never appears under the target's name, not even after a crash midway.
+// A writer streams into a file without a name in the target's folder and gives it the target's
+// name only when close() has finalised it (RIFF sizes, LAME tag, Ogg end of stream, ASF header and
+// index) and flushed it to the disk. A writer destroyed without a successful close() drops the
+// file, so an unfinished output never appears under any name, not even after a crash midway.
 
 #include <cstdint>
 #include <filesystem>

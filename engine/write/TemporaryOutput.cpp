@@ -1,12 +1,11 @@
 #include "engine/write/TemporaryOutput.h"
 
-#include <stdlib.h>
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <optional>
 
 namespace engine {
 
@@ -14,61 +13,45 @@ namespace {
 
 // Large writes of encoded audio go out in few system calls.
 constexpr std::size_t kFileBufferBytes = 1 << 20;
-// mkstemp creates the file readable by its owner only; an output is an ordinary file.
+// An output is an ordinary file, readable by everyone.
 constexpr mode_t kOutputMode = 0644;
 
 }  // namespace
 
 std::unique_ptr<TemporaryOutput> TemporaryOutput::create(const std::filesystem::path& target,
                                                          std::string* error) {
-  std::string pattern = target.string() + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int descriptor = mkstemp(name.data());
-  if (descriptor < 0) {
-    if (error != nullptr) *error = "cannot create " + pattern + ": " + std::strerror(errno);
+  const auto fail = [&](const std::string& what) -> std::unique_ptr<TemporaryOutput> {
+    if (error != nullptr) *error = what + ": " + std::strerror(errno);
     return nullptr;
-  }
-  fchmod(descriptor, kOutputMode);
-  std::FILE* file = fdopen(descriptor, "w+b");
+  };
+  std::optional<winport::machine::CommittedFile> committed =
+      winport::machine::CommittedFile::create(target, kOutputMode);
+  if (!committed) return fail("cannot create a file for " + target.string());
+  // The stream has a descriptor of its own, so closing it leaves the file open for its commit.
+  const int streamDescriptor = ::fcntl(committed->fd(), F_DUPFD_CLOEXEC, 0);
+  std::FILE* file = streamDescriptor < 0 ? nullptr : ::fdopen(streamDescriptor, "w+b");
   if (file == nullptr) {
-    if (error != nullptr) *error = std::string("cannot open output: ") + std::strerror(errno);
-    close(descriptor);
-    unlink(name.data());
-    return nullptr;
+    if (streamDescriptor >= 0) ::close(streamDescriptor);
+    return fail("cannot open output");
   }
-  return std::unique_ptr<TemporaryOutput>(
-      new TemporaryOutput(file, std::filesystem::path(name.data()), target));
+  return std::unique_ptr<TemporaryOutput>(new TemporaryOutput(std::move(*committed), file));
 }
 
-TemporaryOutput::TemporaryOutput(std::FILE* file, std::filesystem::path temporaryPath,
-                                 std::filesystem::path target)
-    : file_(file),
-      temporaryPath_(std::move(temporaryPath)),
-      target_(std::move(target)),
-      buffer_(new char[kFileBufferBytes]) {
+TemporaryOutput::TemporaryOutput(winport::machine::CommittedFile committed, std::FILE* file)
+    : committed_(std::move(committed)), file_(file), buffer_(new char[kFileBufferBytes]) {
   std::setvbuf(file_, buffer_.get(), _IOFBF, kFileBufferBytes);
 }
 
-TemporaryOutput::~TemporaryOutput() { discard(); }
+TemporaryOutput::~TemporaryOutput() { closeStream(); }
 
-void TemporaryOutput::discard() noexcept {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
-  if (!temporaryPath_.empty()) unlink(temporaryPath_.c_str());
-  temporaryPath_.clear();
-}
-
-bool TemporaryOutput::commit() {
+bool TemporaryOutput::closeStream() noexcept {
   if (file_ == nullptr) return false;
-  const bool written = std::ferror(file_) == 0 && std::fclose(file_) == 0;
+  const bool written = std::ferror(file_) == 0;
+  const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
-  if (!written || std::rename(temporaryPath_.c_str(), target_.c_str()) != 0) {
-    discard();
-    return false;
-  }
-  temporaryPath_.clear();
-  return true;
+  return written && closed;
 }
+
+bool TemporaryOutput::commit() { return closeStream() && committed_.commit(); }
 
 }  // namespace engine

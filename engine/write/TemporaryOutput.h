@@ -1,11 +1,14 @@
 #pragma once
-// A new file beside its target under a unique temporary name, moved to the target name only by
-// commit(). Until then the target is untouched; destruction without commit removes the file.
+// A new output file that has no name until commit() (a CommittedFile in the target's folder). Until
+// then the target is untouched and a killed process leaves nothing behind; commit() flushes the
+// file to the disk and puts it in place of the target. Destruction without commit drops the file.
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "winport/machine/CommittedFile.h"
 
 namespace engine {
 
@@ -18,21 +21,22 @@ class TemporaryOutput {
   TemporaryOutput(const TemporaryOutput&) = delete;
   TemporaryOutput& operator=(const TemporaryOutput&) = delete;
 
+  // A buffered stream on the file, for encoders that write through stdio.
   std::FILE* file() const { return file_; }
-  const std::filesystem::path& temporaryPath() const { return temporaryPath_; }
+  // A path by which this process can open the file itself, for a library that opens by name.
+  std::string reopenPath() const { return committed_.reopenPath(); }
 
-  // Closes the file and renames it to the target (replacing a file of that name). False when the
-  // data could not be written out or the rename failed; the temporary file is then removed.
+  // Writes out the stream's buffer, flushes the file and renames it to the target (replacing a
+  // file of that name). False when the data could not be written out or placing it failed; the
+  // file is then dropped.
   bool commit();
 
  private:
-  TemporaryOutput(std::FILE* file, std::filesystem::path temporaryPath,
-                  std::filesystem::path target);
-  void discard() noexcept;
+  TemporaryOutput(winport::machine::CommittedFile committed, std::FILE* file);
+  bool closeStream() noexcept;
 
+  winport::machine::CommittedFile committed_;
   std::FILE* file_;
-  std::filesystem::path temporaryPath_;
-  std::filesystem::path target_;
   std::unique_ptr<char[]> buffer_;
 };
 

@@ -124,9 +124,11 @@ RunResult InstallerRun::run(const fs::path& program, RunOptions options) {
   constexpr int kHangLimitMs = 120'000;
   const int childFd = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
   pollfd ended{childFd, POLLIN, 0};
-  if (childFd >= 0 && ::poll(&ended, 1, kHangLimitMs) == 0) {
+  const int waitMs =
+      options.killAfter ? static_cast<int>(options.killAfter->count()) : kHangLimitMs;
+  if (childFd >= 0 && ::poll(&ended, 1, waitMs) == 0) {
     ::kill(child, SIGKILL);
-    ADD_FAILURE() << path << " did not end and was killed";
+    if (!options.killAfter) ADD_FAILURE() << path << " did not end and was killed";
   }
   if (childFd >= 0) ::close(childFd);
   int status = 0;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct RunResult {
 
 struct RunOptions {
   bool messageBoxLog = true;  // false: boxes are left to the program on the off-screen platform
+  // Set: the program is killed (SIGKILL) this long after its start unless it ended before.
+  std::optional<std::chrono::milliseconds> killAfter;
 };
 
 class InstallerRun : public ::testing::Test {
@@ -34,7 +38,8 @@ class InstallerRun : public ::testing::Test {
   // A copy of the build's deliverable (the installer with the shipped libraries).
   std::filesystem::path deliverable();
   // Runs the program with this machine's environment and waits for it to end. A program still
-  // running after a generous limit is killed and the test fails, so a hang never outlives it.
+  // running after a generous limit is killed and the test fails, so a hang never outlives it;
+  // options.killAfter kills it earlier, on purpose.
   RunResult run(const std::filesystem::path& program, RunOptions options = {});
 
   const tests::support::TemporaryFolder root_;  // everything of this test, removed afterwards

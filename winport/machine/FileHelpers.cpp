@@ -1,5 +1,7 @@
 #include "winport/machine/FileHelpers.h"
 
+#include "winport/machine/CommittedFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,16 +58,6 @@ UniqueFd openBelow(UniqueFd start, const std::filesystem::path& relative, int fl
   return UniqueFd(::openat(folder.get(), last.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode));
 }
 
-bool writeAll(int fd, std::span<const std::byte> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
@@ -102,25 +94,8 @@ bool createFolderPath(const std::filesystem::path& base, const std::filesystem::
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes) {
-  if (!path.has_filename()) return false;
-  std::string hiddenName = ".";
-  hiddenName += path.filename().string();
-  hiddenName += ".XXXXXX";
-  std::string temporary = (path.parent_path() / hiddenName).string();
-  UniqueFd file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (!file) return false;
-  const bool written = writeAll(file.get(), bytes) && ::fchmod(file.get(), 0644) == 0 &&
-                       ::fsync(file.get()) == 0 && ::close(file.release()) == 0 &&
-                       ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!written) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  // Makes the rename itself survive a crash; the new content is in place either way.
-  if (const UniqueFd folder = openFolder(path.parent_path().empty() ? "." : path.parent_path())) {
-    ::fsync(folder.get());
-  }
-  return true;
+  std::optional<CommittedFile> file = CommittedFile::create(path, 0644);
+  return file && file->write(bytes) && file->commit();
 }
 
 UniqueFd openNoFollow(const std::filesystem::path& path, int flags, mode_t mode) {

@@ -21,8 +21,8 @@ bool isFolder(const std::filesystem::path& path);
 // True when the whole path exists as folders afterwards.
 bool createFolderPath(const std::filesystem::path& base, const std::filesystem::path& relative);
 
-// Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it over
-// path, so readers see either the old or the new content. A symbolic link at path is replaced, not
+// Writes the bytes as a CommittedFile that replaces path, so readers see either the old or the new
+// content and a killed writer leaves nothing behind. A symbolic link at path is replaced, not
 // written through. The file gets mode 0644.
 bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes);
 

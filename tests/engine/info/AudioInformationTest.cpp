@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/AudioEngine.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
@@ -26,6 +29,18 @@ std::string text(Status (IAudioInformation2::*get)(char*, std::int32_t, std::int
   if ((object.*get)(value.data(), length + 1, nullptr) != kOk) return "<failed>";
   value.resize(static_cast<std::size_t>(length));
   return value;
+}
+
+// The file size an ASF file's file-properties object states: 8 bytes, little-endian, 40 bytes
+// into the object that starts with its identifier. -1 when there is no such object.
+std::int64_t asfStatedFileSize(const std::string& bytes) {
+  const std::string filePropertiesObject(
+      "\xA1\xDC\xAB\x8C\x47\xA9\xCF\x11\x8E\xE4\x00\xC0\x0C\x20\x53\x65", 16);
+  const std::size_t start = bytes.find(filePropertiesObject);
+  if (start == std::string::npos || start + 48 > bytes.size()) return -1;
+  std::uint64_t size = 0;
+  for (int i = 7; i >= 0; --i) size = size << 8 | static_cast<unsigned char>(bytes[start + 40 + i]);
+  return static_cast<std::int64_t>(size);
 }
 
 template <class Function>
@@ -89,6 +104,62 @@ TEST_F(AudioInformation, WritesTagsThatAFreshObjectTagLibAndFfprobeReadBack) {
     EXPECT_EQ(probed["title"], "Title \xD8\xB9") << name;
     EXPECT_EQ(probed["comment"], "Comments") << name;
   }
+}
+
+// The disk fills during the tag step, before the copy to be tagged is complete or while the tags
+// grow it: the step fails, and the file under the output's name is the untagged file as it was,
+// with nothing beside it. The same step without the limit tags the file.
+TEST_F(AudioInformation, ADiskFillingDuringTheTagStepLeavesTheUntaggedFileWhole) {
+  const std::pair<const char*, const char*> formats[] = {
+      {"cut.wav", "-c:a pcm_s16le"},
+      {"cut.mp3", "-c:a libmp3lame -b:a 128k"},
+      {"cut.ogg", "-c:a libvorbis"},
+      {"cut.wma", "-c:a wmav2 -b:a 128k"},
+  };
+  const std::string longComment(4500, 'c');
+  const auto tagStep = [&](const std::string& path) {
+    ComPtr<IAudioInformation2> object = create();
+    return object && object->put_infoTitle("Title") == kOk &&
+           object->put_infoComments(longComment.c_str()) == kOk &&
+           object->SetAudioInformation(path.c_str()) == kOk;
+  };
+  for (const auto& [name, arguments] : formats) {
+    const std::string path = (files_ / name).string();
+    tests::support::makeFixture(path, arguments);
+    const std::string untagged = tests::support::fileBytes(path);
+    const auto size = static_cast<std::int64_t>(untagged.size());
+    for (const std::int64_t limit : {size / 2, size + 1024}) {
+      const std::optional<int> status = tests::support::exitStatusUnderFileSizeLimit(
+          limit, [&] { return tagStep(path) ? 0 : 1; });
+      if (!status) GTEST_SKIP() << "this machine lets no process limit the size of its files";
+      EXPECT_EQ(*status, 1) << name << " limited to " << limit << " bytes";
+      const std::string left = tests::support::fileBytes(path);
+      EXPECT_TRUE(left == untagged) << name << " limited to " << limit << " bytes: " << left.size()
+                                    << " bytes left of " << size << " untagged";
+      EXPECT_EQ(tests::support::namesIn(files_), std::set<std::string>{name}) << name;
+    }
+    EXPECT_TRUE(tagStep(path)) << name;
+    std::filesystem::remove(path);
+  }
+}
+
+// TagLib grows the ASF header by the tag but leaves the file size in the file-properties object at
+// the untagged length; the tag step states the tagged length there, also when a tag shrinks.
+TEST_F(AudioInformation, ATaggedWmaStatesItsLengthInItsFileProperties) {
+  const std::string path = (files_ / "cut.wma").string();
+  tests::support::makeFixture(path, "-c:a wmav2 -b:a 128k");
+  ASSERT_EQ(asfStatedFileSize(tests::support::fileBytes(path)), std::filesystem::file_size(path));
+  const std::size_t untaggedSize = std::filesystem::file_size(path);
+  for (const std::string& comment : {std::string(3000, 'c'), std::string("short")}) {
+    ComPtr<IAudioInformation2> object = create();
+    ASSERT_TRUE(object);
+    ASSERT_EQ(object->put_infoComments(comment.c_str()), kOk);
+    ASSERT_EQ(object->SetAudioInformation(path.c_str()), kOk);
+    EXPECT_GT(std::filesystem::file_size(path), untaggedSize);
+    EXPECT_EQ(asfStatedFileSize(tests::support::fileBytes(path)), std::filesystem::file_size(path))
+        << comment.size() << "-character comment";
+  }
+  EXPECT_EQ(tests::support::probeTags(path)["comment"], "short");
 }
 
 TEST_F(AudioInformation, FailsOnWhatItCannotTagAndHandsTextsOutByTheBufferRules) {

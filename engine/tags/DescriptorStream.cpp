@@ -1,0 +1,101 @@
+#include "engine/tags/DescriptorStream.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Bytes moved per step when a tag grows or shrinks in front of the audio.
+constexpr long kMoveBytes = 1 << 20;
+
+}  // namespace
+
+DescriptorStream::DescriptorStream(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+
+TagLib::ByteVector DescriptorStream::readBlock(unsigned long size) {
+  // No more than the file holds, whatever size a damaged header asks for.
+  const long end = std::clamp<long>(length(), position_, position_ + static_cast<long>(size));
+  TagLib::ByteVector block(static_cast<unsigned int>(end - position_), '\0');
+  long done = 0;
+  while (done < static_cast<long>(block.size())) {
+    const ssize_t got = ::pread(fd_, block.data() + done, block.size() - done, position_ + done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += got;
+  }
+  block.resize(static_cast<unsigned int>(done));
+  position_ += done;
+  return block;
+}
+
+void DescriptorStream::writeAt(long offset, const char* data, long size) {
+  long done = 0;
+  while (!failed_ && done < size) {
+    const ssize_t written = ::pwrite(fd_, data + done, size - done, offset + done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) failed_ = true;
+    if (written > 0) done += written;
+  }
+}
+
+void DescriptorStream::writeBlock(const TagLib::ByteVector& data) {
+  writeAt(position_, data.data(), data.size());
+  position_ += data.size();
+}
+
+void DescriptorStream::move(long from, long size, long to) {
+  if (from == to || size <= 0) return;
+  std::vector<char> buffer(static_cast<std::size_t>(std::min(size, kMoveBytes)));
+  // Towards the end the last part goes first, towards the start the first part, so nothing is
+  // overwritten before it was moved.
+  for (long moved = 0; moved < size && !failed_;) {
+    const long step = std::min(size - moved, kMoveBytes);
+    const long offset = to > from ? size - moved - step : moved;
+    const ssize_t got = ::pread(fd_, buffer.data(), step, from + offset);
+    if (got != step) {
+      if (got < 0 && errno == EINTR) continue;
+      failed_ = true;
+      break;
+    }
+    writeAt(to + offset, buffer.data(), step);
+    moved += step;
+  }
+}
+
+void DescriptorStream::insert(const TagLib::ByteVector& data, unsigned long start,
+                              unsigned long replace) {
+  const long at = static_cast<long>(start);
+  const long oldEnd = at + static_cast<long>(replace);
+  const long tail = std::max(0L, length() - oldEnd);
+  const long newEnd = at + static_cast<long>(data.size());
+  move(oldEnd, tail, newEnd);
+  if (newEnd < oldEnd) truncate(newEnd + tail);
+  writeAt(at, data.data(), data.size());
+  position_ = newEnd;
+}
+
+void DescriptorStream::removeBlock(unsigned long start, unsigned long size) {
+  insert(TagLib::ByteVector(), start, size);
+}
+
+void DescriptorStream::seek(long offset, Position from) {
+  const long base = from == Beginning ? 0 : from == Current ? position_ : length();
+  position_ = std::max(0L, base + offset);
+}
+
+long DescriptorStream::length() {
+  struct stat status {};
+  return ::fstat(fd_, &status) == 0 ? static_cast<long>(status.st_size) : 0;
+}
+
+void DescriptorStream::truncate(long size) {
+  if (::ftruncate(fd_, size) != 0) failed_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// TagLib's view of a file open as a descriptor, which remembers every write that failed. TagLib's
+// own file stream drops write errors, so a tag saved on a full disk would look saved; through this
+// stream the caller can tell.
+
+#include <taglib/tiostream.h>
+
+#include <string>
+
+namespace engine {
+
+class DescriptorStream final : public TagLib::IOStream {
+ public:
+  // `fd` stays owned by the caller and open while the stream is used; `name` only names it.
+  DescriptorStream(int fd, std::string name);
+
+  // Whether any write, move or truncation since construction failed.
+  bool failed() const { return failed_; }
+
+  TagLib::FileName name() const override { return name_.c_str(); }
+  TagLib::ByteVector readBlock(unsigned long size) override;
+  void writeBlock(const TagLib::ByteVector& data) override;
+  void insert(const TagLib::ByteVector& data, unsigned long start = 0,
+              unsigned long replace = 0) override;
+  void removeBlock(unsigned long start = 0, unsigned long size = 0) override;
+  bool readOnly() const override { return false; }
+  bool isOpen() const override { return fd_ >= 0; }
+  void seek(long offset, Position from = Beginning) override;
+  long tell() const override { return position_; }
+  long length() override;
+  void truncate(long size) override;
+
+ private:
+  // Moves `size` bytes at `from` to `to` (the ranges may overlap).
+  void move(long from, long size, long to);
+  void writeAt(long offset, const char* data, long size);
+
+  int fd_;
+  std::string name_;
+  long position_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace engine

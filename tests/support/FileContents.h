@@ -1,0 +1,17 @@
+#pragma once
+// Gives a test what a file or a folder holds: a file's bytes and the names in a folder, hidden
+// ones included.
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace tests::support {
+
+// The file's bytes; empty when it cannot be read.
+std::string fileBytes(const std::filesystem::path& path);
+
+// The names of every entry directly in the folder, dot-names included.
+std::set<std::string> namesIn(const std::filesystem::path& folder);
+
+}  // namespace tests::support

@@ -1,0 +1,71 @@
+#include "winport/machine/CommittedFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "tests/support/FileContents.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace winport::machine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using tests::support::fileBytes;
+using tests::support::namesIn;
+using Names = std::set<std::string>;
+
+bool writeText(CommittedFile& file, const std::string& text) {
+  return file.write(std::as_bytes(std::span(text)));
+}
+
+// Until its commit a file has no name at all, so the folder shows only the old file; dropped, it
+// leaves the folder as it was; committed, it replaces the old file whole.
+TEST(CommittedFile, HasNoNameBeforeItsCommitAndReplacesTheTargetWhole) {
+  const tests::support::TemporaryFolder folder;
+  const fs::path target = folder / "value";
+  std::ofstream(target) << "old";
+  {
+    auto dropped = CommittedFile::create(target, 0644);
+    ASSERT_TRUE(dropped);
+    ASSERT_TRUE(writeText(*dropped, "never placed"));
+  }
+  auto file = CommittedFile::create(target, 0640);
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(writeText(*file, "new "));
+  ASSERT_TRUE(writeText(*file, std::string(200'000, 'x')));
+  EXPECT_EQ(namesIn(folder), Names{"value"});
+  EXPECT_EQ(fileBytes(target), "old");
+  EXPECT_EQ(fileBytes(file->reopenPath()).substr(0, 4), "new ");
+
+  ASSERT_TRUE(file->commit());
+  EXPECT_EQ(namesIn(folder), Names{"value"});
+  EXPECT_EQ(fileBytes(target), "new " + std::string(200'000, 'x'));
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0640));
+  EXPECT_FALSE(file->commit());
+}
+
+TEST(CommittedFile, CopiesAFileToReplaceItWithItsPermissions) {
+  const tests::support::TemporaryFolder folder;
+  const fs::path target = folder / "audio";
+  std::ofstream(target) << "untagged";
+  fs::permissions(target, fs::perms(0600));
+  auto copy = copyToReplace(target);
+  ASSERT_TRUE(copy);
+  ASSERT_TRUE(writeText(*copy, " tagged"));
+  EXPECT_EQ(fileBytes(target), "untagged");
+  ASSERT_TRUE(copy->commit());
+  EXPECT_EQ(fileBytes(target), "untagged tagged");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
+  EXPECT_EQ(namesIn(folder), Names{"audio"});
+
+  EXPECT_FALSE(copyToReplace(folder / "missing"));
+  EXPECT_FALSE(copyToReplace(folder.path()));
+  EXPECT_FALSE(CommittedFile::create(folder / "missing" / "value", 0644));
+}
+
+}  // namespace
+}  // namespace winport::machine

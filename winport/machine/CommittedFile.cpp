@@ -1,0 +1,169 @@
+#include "winport/machine/CommittedFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+namespace winport::machine {
+namespace {
+
+constexpr int kFileFlags = O_RDWR | O_CLOEXEC;
+// Names taken by other writers are passed over; this many in a row means something else is wrong.
+constexpr int kNameAttempts = 16;
+// Large files are copied in few system calls.
+constexpr std::size_t kCopyBytes = 1 << 20;
+
+// A name no other writer uses: the target's own name, hidden, with the process id and a count.
+std::string hiddenNameFor(const std::string& name) {
+  static std::atomic<unsigned> counter{0};
+  return "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+}
+
+// The file systems that have no unnamed files refuse them with one of these.
+bool refusesUnnamedFiles(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// Runs `attempt` with fresh hidden names until one is free; the name taken, or empty (errno set).
+template <class Attempt>
+std::string underFreeHiddenName(const std::string& name, Attempt attempt) {
+  for (int tries = 0; tries < kNameAttempts; ++tries) {
+    std::string hidden = hiddenNameFor(name);
+    if (attempt(hidden)) return hidden;
+    if (errno != EEXIST) break;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<CommittedFile> CommittedFile::create(UniqueFd folder, std::string name, mode_t mode) {
+  if (!folder || name.empty()) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
+  UniqueFd file(::openat(folder.get(), ".", O_TMPFILE | kFileFlags, mode));
+  std::string hiddenName;
+  if (!file && refusesUnnamedFiles(errno)) {
+    hiddenName = underFreeHiddenName(name, [&](const std::string& hidden) {
+      file = UniqueFd(
+          ::openat(folder.get(), hidden.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | kFileFlags, mode));
+      return file.valid();
+    });
+  }
+  if (!file) return std::nullopt;
+  CommittedFile created(std::move(folder), std::move(file), std::move(name), std::move(hiddenName));
+  // The mode is the file's own, whatever the process's file-creation mask.
+  if (::fchmod(created.fd(), mode) != 0) return std::nullopt;
+  return created;
+}
+
+std::optional<CommittedFile> CommittedFile::create(const std::filesystem::path& target,
+                                                   mode_t mode) {
+  if (!target.has_filename()) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  return create(UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+                target.filename().string(), mode);
+}
+
+CommittedFile::CommittedFile(UniqueFd folder, UniqueFd file, std::string name,
+                             std::string hiddenName)
+    : folder_(std::move(folder)),
+      file_(std::move(file)),
+      name_(std::move(name)),
+      hiddenName_(std::move(hiddenName)) {}
+
+CommittedFile::CommittedFile(CommittedFile&& other) noexcept
+    : folder_(std::move(other.folder_)),
+      file_(std::move(other.file_)),
+      name_(std::move(other.name_)),
+      hiddenName_(std::exchange(other.hiddenName_, {})),
+      writeFailed_(other.writeFailed_) {}
+
+CommittedFile::~CommittedFile() { drop(); }
+
+std::string CommittedFile::reopenPath() const {
+  return "/proc/self/fd/" + std::to_string(file_.get());
+}
+
+bool CommittedFile::write(std::span<const std::byte> bytes) {
+  while (!writeFailed_ && !bytes.empty()) {
+    const ssize_t written = ::write(file_.get(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) writeFailed_ = true;
+    if (written > 0) bytes = bytes.subspan(static_cast<std::size_t>(written));
+  }
+  return !writeFailed_;
+}
+
+bool CommittedFile::commit() {
+  const bool named = file_ && !writeFailed_ && ::fsync(file_.get()) == 0 && giveName();
+  drop();
+  // Makes the new name itself survive a crash; the file is in place either way.
+  if (named) ::fsync(folder_.get());
+  return named;
+}
+
+// An unnamed file is linked straight to its name when that is free, which is one step. Otherwise
+// it is linked to a hidden name first, and that is renamed over the old file.
+bool CommittedFile::giveName() {
+  if (hiddenName_.empty()) {
+    if (linkAs(name_)) return true;
+    if (errno != EEXIST) return false;
+    hiddenName_ =
+        underFreeHiddenName(name_, [&](const std::string& hidden) { return linkAs(hidden); });
+    if (hiddenName_.empty()) return false;
+  }
+  if (::renameat(folder_.get(), hiddenName_.c_str(), folder_.get(), name_.c_str()) != 0) {
+    return false;
+  }
+  hiddenName_.clear();
+  return true;
+}
+
+bool CommittedFile::linkAs(const std::string& name) const {
+  const std::string self = reopenPath();
+  if (::linkat(AT_FDCWD, self.c_str(), folder_.get(), name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    return true;
+  }
+  // Without /proc the descriptor itself names the file, where the process is allowed to.
+  return errno == ENOENT &&
+         ::linkat(file_.get(), "", folder_.get(), name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+void CommittedFile::drop() noexcept {
+  file_.reset();
+  if (!hiddenName_.empty()) ::unlinkat(folder_.get(), hiddenName_.c_str(), 0);
+  hiddenName_.clear();
+}
+
+std::optional<CommittedFile> copyToReplace(const std::filesystem::path& path) {
+  // Opened for writing although only read: a file its owner made read-only is not replaced either.
+  const UniqueFd source(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+  struct stat status {};
+  if (!source || ::fstat(source.get(), &status) != 0) return std::nullopt;
+  if (!S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    return std::nullopt;
+  }
+  std::optional<CommittedFile> copy = CommittedFile::create(path, status.st_mode & 07777);
+  if (!copy) return std::nullopt;
+  std::vector<std::byte> buffer(kCopyBytes);
+  while (true) {
+    const ssize_t got = ::read(source.get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return copy;
+    if (!copy->write(std::span(buffer).first(static_cast<std::size_t>(got)))) return std::nullopt;
+  }
+}
+
+}  // namespace winport::machine

@@ -1,0 +1,64 @@
+#pragma once
+// A new file that appears under its name only complete and on the disk. It is created without a
+// name in its target's folder (O_TMPFILE), so a process killed while writing it leaves nothing
+// behind under any name. commit() flushes it, gives it the target's name in one step (replacing a
+// file or a link of that name, never writing through one) and flushes the folder, so the name
+// survives a power cut too. Where the file system has no unnamed files, the file is created under
+// a hidden unique name instead and removed again unless committed.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "winport/machine/FileHelpers.h"
+
+namespace winport::machine {
+
+class CommittedFile {
+ public:
+  // A file open for reading and writing that is to become `name` in the folder open as `folder`
+  // (kept open by the file), with permissions `mode`. nullopt, errno set, when it cannot be made.
+  static std::optional<CommittedFile> create(UniqueFd folder, std::string name, mode_t mode);
+  // The same for `target`, its folder opened as the path names it.
+  static std::optional<CommittedFile> create(const std::filesystem::path& target, mode_t mode);
+
+  CommittedFile(CommittedFile&& other) noexcept;
+  CommittedFile& operator=(CommittedFile&&) = delete;
+  CommittedFile(const CommittedFile&) = delete;
+  CommittedFile& operator=(const CommittedFile&) = delete;
+  ~CommittedFile();  // without a successful commit() the file is gone afterwards
+
+  int fd() const { return file_.get(); }
+  // A path by which this process can open the file again, for code that only opens by name.
+  std::string reopenPath() const;
+
+  // Writes all bytes at the file's offset. A failure sticks: commit() then refuses.
+  bool write(std::span<const std::byte> bytes);
+
+  // Flushes the file, names it and flushes the folder. False when a write failed or any of these
+  // steps does; the target is then untouched. Either way the file is closed afterwards.
+  bool commit();
+
+ private:
+  CommittedFile(UniqueFd folder, UniqueFd file, std::string name, std::string hiddenName);
+  bool giveName();
+  bool linkAs(const std::string& name) const;
+  void drop() noexcept;
+
+  UniqueFd folder_;
+  UniqueFd file_;
+  std::string name_;
+  std::string hiddenName_;  // the file's name before commit, while it has one
+  bool writeFailed_ = false;
+};
+
+// A CommittedFile that starts as a copy of the regular file at `path`, to take its place: the same
+// contents and permissions, the offset at the end. nullopt (errno set) when the file cannot be
+// read, may not be written, or cannot be copied in full, e.g. on a full disk.
+std::optional<CommittedFile> copyToReplace(const std::filesystem::path& path);
+
+}  // namespace winport::machine
