@@ -25,7 +25,7 @@ struct RunResult {
 struct RunOptions {
   bool messageBoxLog = true;  // false: boxes are left to the program on the off-screen platform
   // Set: the program is killed (SIGKILL) this long after its start unless it ended before.
-  std::optional<std::chrono::milliseconds> killAfter;
+  std::optional<std::chrono::milliseconds> killAfter = std::nullopt;
 };
 
 class InstallerRun : public ::testing::Test {

@@ -70,8 +70,10 @@ std::optional<CommittedFile> CommittedFile::create(const std::filesystem::path& 
     return std::nullopt;
   }
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  return create(UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-                target.filename().string(), mode);
+  UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // errno still says why the folder could not be opened.
+  if (!folderFd) return std::nullopt;
+  return create(std::move(folderFd), target.filename().string(), mode);
 }
 
 CommittedFile::CommittedFile(UniqueFd folder, UniqueFd file, std::string name,

@@ -316,8 +316,8 @@ TEST_F(AudioFile2Test, FailingCallsAreTracedOnlyWhenAsked) {
   const auto noFolder = folder_ / "no such folder" / "out.wav";
   const std::string lines =
       "AudioFile2.OpenFile: not a regular file\n"
-      "AudioFile2.CreateFile: cannot create " +
-      noFolder.string() + ".XXXXXX: No such file or directory\n";
+      "AudioFile2.CreateFile: cannot create a file for " +
+      noFolder.string() + ": No such file or directory\n";
   const struct {
     std::optional<std::string> variable;
     std::string written;
