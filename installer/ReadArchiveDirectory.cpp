@@ -55,7 +55,7 @@ void frmMain::ReadArchiveDirectory() {
   if (lstFiles.empty()) {
     winport::ui::messageBox(QString::fromUtf8("لا توجد ملفات"), winport::ui::mbstyle::Ok,
                             QString::fromUtf8(kProgramTitle));
-    CloseAndExit();
+    CloseAndExit(kExitIncomplete);
   }
   ArchiveFile->rewind();
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct RunResult {
 
 struct RunOptions {
   bool messageBoxLog = true;  // false: boxes are left to the program on the off-screen platform
+  // The largest file the program may write (RLIMIT_FSIZE), as a full disk would stop it: a write
+  // past it fails with EFBIG instead of raising SIGXFSZ. Works whoever runs the test, root too.
+  std::optional<std::uint64_t> fileSizeLimit = std::nullopt;
 };
 
 class InstallerRun : public ::testing::Test {
