@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -108,6 +109,7 @@ Machine& machine() {
 std::optional<std::string> inflateWhole(const std::vector<std::byte>& data) {
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) return std::nullopt;
+  const std::unique_ptr<z_stream, decltype(&inflateEnd)> ended(&stream, &inflateEnd);
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<std::byte*>(data.data()));
   stream.avail_in = static_cast<uInt>(data.size());
   std::string out;
@@ -118,10 +120,8 @@ std::optional<std::string> inflateWhole(const std::vector<std::byte>& data) {
     stream.avail_out = sizeof block;
     rc = inflate(&stream, Z_NO_FLUSH);
     out.append(block, sizeof block - stream.avail_out);
-    if (rc == Z_BUF_ERROR && stream.avail_in > 0) rc = Z_OK;
     if (static_cast<std::int64_t>(out.size()) > installer::kMaximumInflatedChunk) rc = Z_BUF_ERROR;
   }
-  inflateEnd(&stream);
   if (rc != Z_STREAM_END) return std::nullopt;
   return out;
 }
