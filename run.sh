@@ -19,11 +19,19 @@ hasDisplay() { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }
 
 if [ -x "$installer" ]; then
   echo "Installing the audio engine into the Windows folder..."
+  # The installer shows no message for most failures; its exit status says whether every library
+  # is in place. A cutter without its engine is not started.
+  status=0
   if hasDisplay; then
-    "$installer"
+    "$installer" || status=$?
   else
     # The installer asks nothing; its progress window can be drawn off screen.
-    QT_QPA_PLATFORM=offscreen "$installer"
+    QT_QPA_PLATFORM=offscreen "$installer" || status=$?
+  fi
+  if [ "$status" -ne 0 ]; then
+    echo "The audio engine could not be installed completely (status $status)." >&2
+    echo "The cutter is not started without it." >&2
+    exit 1
   fi
 fi
 

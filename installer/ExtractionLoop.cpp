@@ -31,7 +31,7 @@ class ExtractionRun {
         progress_(progress),
         TotalBytes_(TotalBytes) {}
 
-  bool errorFlag() const { return ErrorFlag_; }
+  ExtractionResult result() const { return {ErrorFlag_, everyEntryPlaced_}; }
 
   // Moves over an entry's chunk stream without extracting it. False when it runs past the archive.
   bool passOver(const EntryRecord& record) {
@@ -43,6 +43,7 @@ class ExtractionRun {
     const auto stored = safeRelativePath(record.Name);
     if (!stored) {
       ErrorFlag_ = true;
+      everyEntryPlaced_ = false;
       return passOver(record);
     }
     // The keep-newer rule looks at the name as stored, folder parts included.
@@ -94,15 +95,15 @@ class ExtractionRun {
       }
       winport::ui::doEvents();
     }
-    if (target) {
-      DoneBytes_ += target->size();
-      if (inflated) target->commit();
-    }
+    if (target) DoneBytes_ += target->size();
+    if (!target || !inflated || !target->commit()) everyEntryPlaced_ = false;
     return true;
   }
 
+  // The entries after this one cannot be reached either.
   bool endedInside() {
     ErrorFlag_ = true;
+    everyEntryPlaced_ = false;
     return false;
   }
 
@@ -113,6 +114,7 @@ class ExtractionRun {
   std::int64_t TotalBytes_;
   std::int64_t DoneBytes_ = 0;
   bool ErrorFlag_ = false;
+  bool everyEntryPlaced_ = true;
 };
 
 std::int64_t selectedBytes(std::span<const std::int32_t> EntrySizes, const ListBox& lstFiles) {
@@ -125,22 +127,22 @@ std::int64_t selectedBytes(std::span<const std::int32_t> EntrySizes, const ListB
 
 }  // namespace
 
-bool extractEntries(ArchiveStream& archive, std::span<const std::int32_t> EntrySizes,
-                    const ListBox& lstFiles, const fs::path& ExtractTo, ExtractionOptions options,
-                    frmProgress& progress) {
+ExtractionResult extractEntries(ArchiveStream& archive, std::span<const std::int32_t> EntrySizes,
+                                const ListBox& lstFiles, const fs::path& ExtractTo,
+                                ExtractionOptions options, frmProgress& progress) {
   archive.rewind();
   const auto header = readArchiveHeader(archive);
-  if (!header) return true;
+  if (!header) return {.ErrorFlag = true, .everyEntryPlaced = false};
 
   ExtractionRun run(archive, ExtractTo, options, progress, selectedBytes(EntrySizes, lstFiles));
   for (int i = 0; i < header->EntryCount; ++i) {
     const auto record = readEntryRecord(archive);
-    if (!record) return true;
+    if (!record) return {.ErrorFlag = true, .everyEntryPlaced = false};
     const bool selected = static_cast<std::size_t>(i) < lstFiles.size() && lstFiles[i].selected;
     const bool intact = selected ? run.extract(*record) : run.passOver(*record);
     if (!intact) break;
   }
-  return run.errorFlag();
+  return run.result();
 }
 
 }  // namespace installer

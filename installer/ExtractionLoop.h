@@ -18,13 +18,21 @@ struct ExtractionOptions {
   bool chkLeave = false;  // keep an existing file that is newer than the entry
 };
 
-// Reads the archive from its start; returns ErrorFlag: whether the last extracted entry failed to
-// inflate, was refused for its name, or the archive ended inside it. An entry is written under a
-// temporary name and renamed into place only when all of it inflated and was written, so a failed
-// entry leaves any existing file as it was. A target that cannot be created is passed over
-// silently. EntrySizes and lstFiles come from the directory pass, one per entry.
-bool extractEntries(ArchiveStream& archive, std::span<const std::int32_t> EntrySizes,
-                    const ListBox& lstFiles, const std::filesystem::path& ExtractTo,
-                    ExtractionOptions options, frmProgress& progress);
+struct ExtractionResult {
+  // Whether the last extracted entry failed to inflate, was refused for its name, or the archive
+  // ended inside it: what the run reports.
+  bool ErrorFlag = false;
+  // Whether every selected entry is in place under its final name (or was kept as newer): what
+  // the program's exit status tells.
+  bool everyEntryPlaced = true;
+};
+
+// Reads the archive from its start. An entry is written under a temporary name and renamed into
+// place only when all of it inflated and was written, so a failed entry leaves any existing file
+// as it was. A target that cannot be created is passed over without a report. EntrySizes and
+// lstFiles come from the directory pass, one per entry.
+ExtractionResult extractEntries(ArchiveStream& archive, std::span<const std::int32_t> EntrySizes,
+                                const ListBox& lstFiles, const std::filesystem::path& ExtractTo,
+                                ExtractionOptions options, frmProgress& progress);
 
 }  // namespace installer

@@ -1,5 +1,6 @@
 // The directory pass over the appended archive: which entries there are and how large they are.
 
+#include "installer/ArchiveDirectory.h"
 #include "installer/archive/ArchiveRecords.h"
 #include "installer/archive/EntryName.h"
 #include "installer/frmMain.h"
@@ -9,15 +10,6 @@
 
 namespace installer {
 
-namespace {
-
-struct ListedEntry {
-  std::string line;
-  std::int32_t OriginalSize;
-};
-
-// Every entry's line and size, or nothing when any record or chunk stream runs past the archive:
-// such a directory cannot be trusted for any entry.
 std::vector<ListedEntry> listEntries(ArchiveStream& archive, int EntryCount) {
   std::vector<ListedEntry> entries;
   for (int i = 0; i < EntryCount; ++i) {
@@ -28,8 +20,6 @@ std::vector<ListedEntry> listEntries(ArchiveStream& archive, int EntryCount) {
   }
   return entries;
 }
-
-}  // namespace
 
 void frmMain::ReadArchiveDirectory() {
   // The program file under its name without extension: a renamed copy with an extension finds none.
@@ -55,7 +45,7 @@ void frmMain::ReadArchiveDirectory() {
   if (lstFiles.empty()) {
     winport::ui::messageBox(QString::fromUtf8("لا توجد ملفات"), winport::ui::mbstyle::Ok,
                             QString::fromUtf8(kProgramTitle));
-    CloseAndExit();
+    CloseAndExit(kExitIncomplete);
   }
   ArchiveFile->rewind();
 }

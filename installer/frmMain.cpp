@@ -57,7 +57,8 @@ frmMain::frmMain()
       cmdBrowse(requireControl<controls::StyleButton>(QStringLiteral("cmdBrowse"))) {
   setWindowIcon(installerIcon());
   onClick(cmdExtract, this, "frmMain.cmdExtract_Click", [this] { cmdExtract_Click(); });
-  onClick(cmdCancel, this, "frmMain.cmdCancel_Click", [] { CloseAndExit(); });
+  // Leaving before the run has placed anything.
+  onClick(cmdCancel, this, "frmMain.cmdCancel_Click", [] { CloseAndExit(kExitIncomplete); });
   onClick(cmdAbout, this, "frmMain.cmdAbout_Click", [this] { cmdAbout_Click(); });
   onClick(cmdBrowse, this, "frmMain.cmdBrowse_Click", [this] { cmdBrowse_Click(); });
 }
@@ -82,34 +83,40 @@ void frmMain::WriteCompressionLibrary() {
   if (bytes && winport::machine::writeFileAtomically(library, *bytes)) return;
   reportFailure(QStringLiteral("The compression library could not be written to ") +
                 QString::fromStdString(library.string()) + QStringLiteral("."));
-  winport::kernel::endProcess(1);
+  CloseAndExit(kExitIncomplete);
 }
 
 void frmMain::cmdExtract_Click() {
   chkPath = true;
   const fs::path ExtractTo = txtExtract;
 
-  bool ErrorFlag = false;
+  ExtractionResult extraction;
   {
     frmProgress progress;
     progress.Show();
     progress.lblOperation.setCaption(QString::fromUtf8("بحث..."));
-    ErrorFlag = extractEntries(*ArchiveFile, EntrySizes, lstFiles, ExtractTo, {chkPath, chkLeave},
-                               progress);
+    extraction = extractEntries(*ArchiveFile, EntrySizes, lstFiles, ExtractTo, {chkPath, chkLeave},
+                                progress);
     ArchiveFile.reset();
   }
+  bool everythingInPlace = extraction.everyEntryPlaced;
 
   for (const auto name : RegistrationList) {
     List1.push_back({(GetSystemPath() / name).string(), false});
   }
-  for (const auto& line : List1) RegisterServer(line.text);
+  for (const auto& line : List1) {
+    // A library that is not there is one the archive does not carry (one it carries but could not
+    // place already counts as missing); one that is there must register.
+    const bool registered = RegisterServer(line.text);
+    if (!registered && winport::machine::isRegularFile(line.text)) everythingInPlace = false;
+  }
 
   writeMarkerFile();
-  if (ErrorFlag) reportFailure(QStringLiteral("Error"));
-  CloseAndExit();
+  if (extraction.ErrorFlag) reportFailure(QStringLiteral("Error"));
+  CloseAndExit(everythingInPlace ? kExitEverythingInPlace : kExitIncomplete);
 }
 
-void frmMain::CloseAndExit() { winport::kernel::endProcess(0); }
+void frmMain::CloseAndExit(int exitStatus) { winport::kernel::endProcess(exitStatus); }
 
 void frmMain::cmdAbout_Click() {
   frmAbout about;

@@ -20,6 +20,12 @@ namespace installer {
 // The title of every message box the installer shows without a title of its own.
 inline constexpr const char* kProgramTitle = "Brenlow Kitfold";
 
+// The program's exit status, so that scripts can tell a complete installation from one that is
+// not, although the run shows no more than its own messages: 0 only when the compression library,
+// every entry of the archive and every registration of a library that is there are in place.
+inline constexpr int kExitEverythingInPlace = 0;
+inline constexpr int kExitIncomplete = 1;
+
 class frmMain : public winport::ui::Window {
  public:
   // Loads the window and its buttons (not shown).
@@ -40,14 +46,15 @@ class frmMain : public winport::ui::Window {
  private:
   // Writes W/System/zcodec.dll from the program's resource "CUSTOM" 2 unless a file (of any size)
   // is already there. A library that cannot be placed is reported and ends the program with
-  // status 1.
+  // kExitIncomplete.
   void WriteCompressionLibrary();
   // Lists the archive's entries into lstFiles (all selected) and EntrySizes, showing a non-empty
-  // comment first. An archive without entries is reported and ends the program.
+  // comment first. An archive without entries is reported and ends the program with
+  // kExitIncomplete: nothing could be placed.
   void ReadArchiveDirectory();
   // The extraction run, then registration, the marker file, the final report and the end.
   [[noreturn]] void cmdExtract_Click();
-  [[noreturn]] static void CloseAndExit();
+  [[noreturn]] static void CloseAndExit(int exitStatus);
   // The About window, modal, showing the archive's title.
   void cmdAbout_Click();
   // The folder picker; a chosen folder becomes the destination.

@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 const std::string kProgramTitle = "Brenlow Kitfold";
 const std::string kNoFilesBox = messageBoxLine(kProgramTitle, "لا توجد ملفات", 0);
 const std::string kErrorBox = messageBoxLine(kProgramTitle, "Error", 16);
+constexpr int kEverythingInPlace = 0;
+constexpr int kIncomplete = 1;
 
 std::string ansi(const std::string& utf8) { return winport::machine::utf8ToAnsi(utf8).value(); }
 
@@ -53,7 +55,7 @@ TEST_F(ArchiveRun, ExtractsEntriesAndShowsTheCommentAsPlainText) {
   archive.Comment = ansi("اقرأ <b>هذا</b>");
   const auto result = runWith(archive);
 
-  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.exitCode, kEverythingInPlace);
   EXPECT_EQ(result.messageBoxes,
             std::vector<std::string>{messageBoxLine("تعليق الأرشيف", "اقرأ <b>هذا</b>", 0)});
   EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "first");
@@ -74,9 +76,10 @@ void PrintTo(const NoEntriesCase& testCase, std::ostream* out) { *out << testCas
 class ArchiveWithoutEntries : public ArchiveRun,
                               public ::testing::WithParamInterface<NoEntriesCase> {};
 
+// Nothing could be placed, so the end is a failure for scripts as well.
 TEST_P(ArchiveWithoutEntries, IsReportedAndEndsBeforeExtracting) {
   const auto result = run(installerWith(GetParam().archive, GetParam().programName));
-  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.exitCode, kIncomplete);
   EXPECT_EQ(result.messageBoxes, std::vector<std::string>{kNoFilesBox});
   // The compression library is placed first all the same; nothing else is written.
   EXPECT_EQ(filesWritten(), std::set<std::string>{"W/System/zcodec.dll"});
@@ -138,6 +141,7 @@ class UnsafeName : public ArchiveRun, public ::testing::WithParamInterface<std::
 // A refused name is passed over and counts as a failed entry; nothing is written anywhere.
 TEST_P(UnsafeName, IsRefusedAndNothingIsWrittenOutside) {
   const auto result = runWith(archiveOf({entryOf(GetParam(), "escaped")}));
+  EXPECT_EQ(result.exitCode, kIncomplete);
   EXPECT_EQ(result.messageBoxes, std::vector<std::string>{kErrorBox});
   EXPECT_EQ(filesWritten(),
             (std::set<std::string>{"W/System/zcodec.dll", "W/system32/instmark.dll"}));
@@ -151,9 +155,11 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeName,
                                            std::string("esc\x01aped.dll"),
                                            std::string("esc\0aped.dll", 12)));
 
+// Only the last entry's failure is shown, but the exit status counts every entry.
 TEST_F(ArchiveRun, ARefusedEntryDoesNotStopTheOnesAfterIt) {
   const auto result =
       runWith(archiveOf({entryOf("..\\escaped.dll", "no"), entryOf("a.dll", "yes")}));
+  EXPECT_EQ(result.exitCode, kIncomplete);
   EXPECT_TRUE(result.messageBoxes.empty());
   EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "yes");
 }
@@ -186,11 +192,13 @@ TEST_F(ArchiveRun, AScrambledChunkFailsItsEntryAndIsReportedOnlyForTheLastEntry)
   };
   writeFile(systemFolder_ / "a.dll", "old a");
   auto earlier = runWith(archiveOf({damaged("a.dll"), entryOf("b.dll", "clean")}));
+  EXPECT_EQ(earlier.exitCode, kIncomplete);
   EXPECT_TRUE(earlier.messageBoxes.empty());
   EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "old a");
   EXPECT_EQ(readFile(systemFolder_ / "b.dll"), "clean");
 
   auto last = runWith(archiveOf({entryOf("b.dll", "clean again"), damaged("a.dll")}));
+  EXPECT_EQ(last.exitCode, kIncomplete);
   EXPECT_EQ(last.messageBoxes, std::vector<std::string>{kErrorBox});
   EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "old a");
   EXPECT_EQ(readFile(systemFolder_ / "b.dll"), "clean again");
@@ -217,9 +225,11 @@ TEST_P(RawUpperBound, SizesTheInflateBuffer) {
   entry.chunks[0].RawUpperBound = GetParam().RawUpperBound;
   const auto result = runWith(archiveOf({entry}));
   if (GetParam().inflates) {
+    EXPECT_EQ(result.exitCode, kEverythingInPlace);
     EXPECT_TRUE(result.messageBoxes.empty());
     EXPECT_EQ(readFile(systemFolder_ / "a.dll"), contents);
   } else {
+    EXPECT_EQ(result.exitCode, kIncomplete);
     EXPECT_EQ(result.messageBoxes, std::vector<std::string>{kErrorBox});
     EXPECT_FALSE(fs::exists(systemFolder_ / "a.dll"));
   }
@@ -252,10 +262,10 @@ void PrintTo(const HostileCase& testCase, std::ostream* out) { *out << testCase.
 class HostileEntry : public ArchiveRun, public ::testing::WithParamInterface<HostileCase> {};
 
 // Sizes that would make a trusting reader allocate gigabytes, read past the archive or write
-// without end: the entry fails, nothing is written for it, and the run ends normally.
+// without end: the entry fails, nothing is written for it, and the run ends as an incomplete one.
 TEST_P(HostileEntry, FailsWithoutHarm) {
   const auto result = runWith(archiveOf({GetParam().entry}));
-  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.exitCode, kIncomplete);
   EXPECT_EQ(result.messageBoxes, std::vector<std::string>{kErrorBox});
   EXPECT_EQ(filesWritten(),
             (std::set<std::string>{"W/System/zcodec.dll", "W/system32/instmark.dll"}));
@@ -338,7 +348,7 @@ TEST_F(ArchiveRun, AnEmptyCompressionLibraryFailsEveryEntryWithoutDamage) {
 
   const auto result = runWith(archiveOf({entryOf("a.dll", "new a"), entryOf("b.dll", "new b")}));
 
-  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.exitCode, kIncomplete);
   EXPECT_EQ(result.messageBoxes, std::vector<std::string>{kErrorBox});
   EXPECT_EQ(fs::file_size(libraryFile_), 0u);
   EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "installed before");
@@ -355,7 +365,7 @@ TEST_F(ArchiveRun, WithoutADisplayNoBoxWaitsForAnAnswer) {
 
   const auto result = run(installerWith(archive), {.messageBoxLog = false});
 
-  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.exitCode, kIncomplete);
   EXPECT_THAT(result.standardError, ::testing::HasSubstr("تعليق الأرشيف: read me\n"));
   EXPECT_THAT(result.standardError, ::testing::HasSubstr(kProgramTitle + ": Error\n"));
   EXPECT_EQ(readFile(systemFolder_ / "b.dll"), "clean");
@@ -365,10 +375,51 @@ TEST_F(ArchiveRun, WithoutADisplayNoBoxWaitsForAnAnswer) {
 TEST_F(ArchiveRun, AWindowsFolderThatCannotHoldTheLibraryEndsTheRunWithAFailure) {
   writeFile(windowsFolder_ / "System", "a file where the folder should be");
   const auto result = runWith(archiveOf({entryOf("a.dll", "x")}));
-  EXPECT_NE(result.exitCode, 0);
+  EXPECT_EQ(result.exitCode, kIncomplete);
   ASSERT_EQ(result.messageBoxes.size(), 1u);
   EXPECT_EQ(result.messageBoxes[0].substr(0, kProgramTitle.size() + 1), kProgramTitle + "\t");
   EXPECT_FALSE(fs::exists(systemFolder_ / "a.dll"));
+}
+
+// A disk that fills during the run: the entries that fit are placed, the one that does not is
+// left out without a trace and without a box (it is not the last entry), and the exit status
+// tells.
+TEST_F(ArchiveRun, ADiskThatFillsMidRunEndsWithTheIncompleteStatus) {
+  const auto library = readFile(INSTALLER_ZLIB_FILE);
+  const std::uint64_t limit = library.size() + 1000;
+  const auto large = patterned(limit + 1);
+  const auto result =
+      run(installerWith(archiveOf({entryOf("small.dll", "fits"), entryOf("large.dll", large, 4096),
+                                   entryOf("after.dll", "fits too")})),
+          {.fileSizeLimit = limit});
+
+  EXPECT_EQ(result.exitCode, kIncomplete);
+  EXPECT_TRUE(result.messageBoxes.empty());
+  EXPECT_EQ(readFile(libraryFile_), library);
+  EXPECT_EQ(readFile(systemFolder_ / "small.dll"), "fits");
+  EXPECT_EQ(readFile(systemFolder_ / "after.dll"), "fits too");
+  EXPECT_EQ(filesWritten(),
+            (std::set<std::string>{"W/System/zcodec.dll", "W/system32/small.dll",
+                                   "W/system32/after.dll", "W/system32/instmark.dll"}));
+}
+
+TEST_F(ArchiveRun, ACompressionLibraryThatDoesNotFitEndsTheRunWithTheIncompleteStatus) {
+  const auto result = run(installerWith(archiveOf({entryOf("a.dll", "x")})),
+                          {.fileSizeLimit = readFile(INSTALLER_ZLIB_FILE).size() - 1});
+  EXPECT_EQ(result.exitCode, kIncomplete);
+  EXPECT_FALSE(fs::exists(libraryFile_));
+  EXPECT_FALSE(fs::exists(systemFolder_ / "a.dll"));
+}
+
+// Of the registration list, a library that is not there is one this archive does not carry: no
+// failure. One that is there but cannot be registered is.
+TEST_F(ArchiveRun, ALibraryThatIsThereButCannotRegisterEndsWithTheIncompleteStatus) {
+  writeFile(systemFolder_ / "auxlib2.dll", "not a library");
+  const auto result = runWith(archiveOf({entryOf("a.dll", "x")}));
+  EXPECT_EQ(result.exitCode, kIncomplete);
+  EXPECT_TRUE(result.messageBoxes.empty());
+  EXPECT_EQ(readFile(systemFolder_ / "a.dll"), "x");
+  EXPECT_TRUE(fs::exists(systemFolder_ / "instmark.dll"));
 }
 
 }  // namespace

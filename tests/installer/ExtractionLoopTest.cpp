@@ -25,8 +25,8 @@ class ExtractionLoop : public ::testing::Test {
     fs::create_directories(destination_);
   }
 
-  // Extracts every entry (all selected) into destination_; returns ErrorFlag.
-  bool extract(const TestArchive& archive, ExtractionOptions options) {
+  // Extracts every entry (all selected) into destination_.
+  ExtractionResult extract(const TestArchive& archive, ExtractionOptions options) {
     const fs::path file = root_ / "program";
     writeFile(file, build(archive, 0));
     auto stream = ArchiveStream::open(file);
@@ -52,9 +52,9 @@ class ExtractionLoop : public ::testing::Test {
 TEST_F(ExtractionLoop, TheStripStopsShortByTheLastChunksShare) {
   progress_.Show();
   const std::string half(500, 'h');
-  const bool ErrorFlag = extract(
+  const auto result = extract(
       archiveOf({entryOf("a.dll", half + half, 500), entryOf("b.dll", half + half, 500)}), {});
-  EXPECT_FALSE(ErrorFlag);
+  EXPECT_FALSE(result.ErrorFlag);
   ASSERT_EQ(progress_.picBack.width(), 409);
   EXPECT_EQ(blueColumns(progress_), 307);  // 1501 / 2000 × 409 = 306.95
   EXPECT_EQ(readFile(destination_ / "b.dll"), half + half);
@@ -70,12 +70,14 @@ TEST_F(ExtractionLoop, TheKeepNewerRuleLooksAtTheStoredName) {
   const auto now = fs::last_write_time(destination_ / "older.dll");
   fs::last_write_time(destination_ / "older.dll", now - std::chrono::hours(24 * 365 * 40));
 
-  const bool ErrorFlag = extract(archiveOf({entryOf("sub\\newer.dll", "from the archive"),
-                                            entryOf("sub\\older.dll", "from the archive"),
-                                            entryOf("older.dll", "from the archive")}),
-                                 {.chkPath = false, .chkLeave = true});
+  const auto result = extract(archiveOf({entryOf("sub\\newer.dll", "from the archive"),
+                                         entryOf("sub\\older.dll", "from the archive"),
+                                         entryOf("older.dll", "from the archive")}),
+                              {.chkPath = false, .chkLeave = true});
 
-  EXPECT_FALSE(ErrorFlag);
+  EXPECT_FALSE(result.ErrorFlag);
+  // A file kept as newer is in place.
+  EXPECT_TRUE(result.everyEntryPlaced);
   EXPECT_EQ(readFile(destination_ / "sub" / "newer.dll"), "installed later");
   EXPECT_FALSE(fs::exists(destination_ / "newer.dll"));
   EXPECT_EQ(readFile(destination_ / "older.dll"), "from the archive");
@@ -98,9 +100,9 @@ TEST_F(ExtractionLoop, ChunksClaimingTheMostCostOnlyWhatTheyHold) {
   if (!tests::support::HeapUse::available()) GTEST_SKIP() << "needs AddressSanitizer's hooks";
   const TestArchive archive = archiveOf({entry});
   const tests::support::HeapUse heap;
-  const bool ErrorFlag = extract(archive, {});
+  const auto result = extract(archive, {});
 
-  EXPECT_FALSE(ErrorFlag);
+  EXPECT_FALSE(result.ErrorFlag);
   EXPECT_EQ(readFile(destination_ / "claims.dll"), contents);
   EXPECT_LT(heap.allocatedBytes(), 2 * 66'444'408);
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,32 @@ std::vector<std::string> environmentWith(
   for (const auto& [name, value] : set) result.push_back(name + "=" + value);
   return result;
 }
+
+// While it lives, processes started from this one inherit a file size limit and ignore SIGXFSZ,
+// so a write past the limit fails as on a full disk; this process's own limit and signal
+// disposition come back afterwards.
+class InheritedFileSizeLimit {
+ public:
+  explicit InheritedFileSizeLimit(std::optional<std::uint64_t> limit) : active_(limit.has_value()) {
+    if (!active_) return;
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    const rlimit lowered{static_cast<rlim_t>(*limit), saved_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~InheritedFileSizeLimit() {
+    if (!active_) return;
+    std::signal(SIGXFSZ, savedHandler_);
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+  }
+  InheritedFileSizeLimit(const InheritedFileSizeLimit&) = delete;
+  InheritedFileSizeLimit& operator=(const InheritedFileSizeLimit&) = delete;
+
+ private:
+  bool active_;
+  rlimit saved_{};
+  void (*savedHandler_)(int) = SIG_DFL;
+};
 
 }  // namespace
 
@@ -112,8 +139,12 @@ RunResult InstallerRun::run(const fs::path& program, RunOptions options) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
   RunResult result;
   pid_t child = 0;
-  const int spawned =
-      ::posix_spawn(&child, path.c_str(), &actions, nullptr, arguments, environmentPointers.data());
+  int spawned = 0;
+  {
+    const InheritedFileSizeLimit limit(options.fileSizeLimit);
+    spawned = ::posix_spawn(&child, path.c_str(), &actions, nullptr, arguments,
+                            environmentPointers.data());
+  }
   ::posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     ADD_FAILURE() << "cannot start " << path;

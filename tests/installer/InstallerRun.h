@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct RunOptions {
   bool messageBoxLog = true;  // false: boxes are left to the program on the off-screen platform
   // Set: the program is killed (SIGKILL) this long after its start unless it ended before.
   std::optional<std::chrono::milliseconds> killAfter = std::nullopt;
+  // The largest file the program may write (RLIMIT_FSIZE), as a full disk would stop it: a write
+  // past it fails with EFBIG instead of raising SIGXFSZ. Works whoever runs the test, root too.
+  std::optional<std::uint64_t> fileSizeLimit = std::nullopt;
 };
 
 class InstallerRun : public ::testing::Test {

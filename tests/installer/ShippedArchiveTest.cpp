@@ -120,7 +120,8 @@ TEST_F(ShippedArchive, InstallsAndRegistersEveryLibraryAndRunsAgainTheSameWay) {
 }
 
 // A library whose registration does not return is left running after the 10 s limit; the
-// libraries after it are registered and the run ends normally, long before the entry point would.
+// libraries after it are registered and the run ends, long before the entry point would, with the
+// status of an incomplete installation.
 TEST_F(ShippedArchive, ARegistrationThatNeverEndsIsLeftBehindAfterItsTimeLimit) {
   fs::copy_file(INSTALLER_SLEEPING_SERVER, systemFolder_ / "auxlib1.dll");
   const fs::path program = deliverable();
@@ -129,7 +130,7 @@ TEST_F(ShippedArchive, ARegistrationThatNeverEndsIsLeftBehindAfterItsTimeLimit) 
   const auto result = run(program);
   const auto elapsed = std::chrono::steady_clock::now() - start;
 
-  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.exitCode, 1);
   EXPECT_TRUE(result.messageBoxes.empty());
   EXPECT_GE(elapsed, std::chrono::seconds(10));
   EXPECT_LT(elapsed, std::chrono::seconds(25));
