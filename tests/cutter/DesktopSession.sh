@@ -3,6 +3,8 @@
 # manager (openbox), real message boxes, input from xdotool, and the window system's view of the
 # windows through xprop and xwininfo.
 #
+# - The installer without an archive says so in a message box titled with its name: the box
+#   carries the installer's icon, and its picture, frame included, goes into the output folder.
 # - The built installer installs the engine into a Windows folder of the test's own; its progress
 #   window is caught while it shows (the installer is paused meanwhile) and must have no title.
 # - The cutter's borderless main window is named by the program's title and carries its icon.
@@ -13,7 +15,7 @@
 # - The run's closing message box carries the program's icon; its picture, frame included, goes
 #   into the output folder.
 #
-#   DesktopSession.sh <cutter> <archive deliverable> <output folder>
+#   DesktopSession.sh <cutter> <installer without archive> <archive deliverable> <output folder>
 #
 # Exits 77 (skipped) when a tool is missing or no X server can start here. Every wait polls with a
 # time limit inside one budget below the test's CTest timeout.
@@ -90,12 +92,57 @@ place_of() {
 # The visible windows of a process, one id a line.
 windows_of() { xdotool search --all --onlyvisible --pid "$1" 2>/dev/null || true; }
 
+# The box with its window manager's frame, as a user sees it.
+save_framed_picture() {
+  local id=$1 file=$2 x y width height left right top bottom
+  read -r x y width height <<<"$(client_area "$id")"
+  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$id" -notype _NET_FRAME_EXTENTS |
+    sed -n 's/^_NET_FRAME_EXTENTS = //p')"
+  import -window root -crop \
+    "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" "$file"
+}
+
+# Return to a box. The box may be gone before the key's release reaches it, which xdotool takes
+# for a failure: whether the box closed is checked after.
+press_return() { xdotool key --window "$1" Return 2>/dev/null || true; }
+
 # --- the installer --------------------------------------------------------------------------------
 
 installer_window_shown() {
   kill -0 "$installer_pid" 2>/dev/null || fail "the installer ended before its progress window was seen"
   progress=$(windows_of "$installer_pid" | head -n 1)
   [ -n "$progress" ]
+}
+
+installer_box_shown() {
+  kill -0 "$installer_pid" 2>/dev/null || fail "the installer without an archive showed no box"
+  box=$(windows_of "$installer_pid" | head -n 1)
+  [ -n "$box" ]
+}
+installer_ended() { ! kill -0 "$installer_pid" 2>/dev/null; }
+
+# Waits for the installer to end with status 0.
+installer_succeeded() {
+  wait_for 60 installer_ended || fail "the installer did not end: $(cat "$work/installer.log")"
+  local status=0
+  wait "$installer_pid" || status=$?
+  installer_pid=''
+  [ "$status" = 0 ] || fail "the installer ended with status $status: $(cat "$work/installer.log")"
+}
+
+# Its one box, closed with Return; the installer then ends.
+show_installer_box() {
+  local installer=$1 output=$2
+  cp "$installer" "$work/bare/archive"
+  QT_QPA_PLATFORM=xcb "$work/bare/archive" 2>"$work/installer.log" &
+  installer_pid=$!
+  wait_for 60 installer_box_shown || fail "the installer showed no box within 60 s"
+  has_icon "$box" || fail "the installer's message box carries no icon"
+  local shot="$output/desktop-session-installer-box.png"
+  wait_for 10 save_framed_picture "$box" "$shot" || fail "no picture of the installer's box"
+  press_return "$box"
+  installer_succeeded
+  echo "installer's message box: with its icon; picture $shot"
 }
 
 # The installer shows nothing but its progress window while it extracts; it is paused while the
@@ -113,12 +160,7 @@ install_engine() {
   kill -CONT "$installer_pid"
   [ -z "$name" ] && [ -z "$old_name" ] ||
     fail "the progress window is named '$name' (WM_NAME '$old_name'), not left without a title"
-  installer_ended() { ! kill -0 "$installer_pid" 2>/dev/null; }
-  wait_for 60 installer_ended || fail "the installer did not end: $(cat "$work/installer.log")"
-  local status=0
-  wait "$installer_pid" || status=$?
-  installer_pid=''
-  [ "$status" = 0 ] || fail "the installer ended with status $status: $(cat "$work/installer.log")"
+  installer_succeeded
   echo "progress window: no title"
 }
 
@@ -200,20 +242,17 @@ add_row() {
   wait_for 30 rows_drawn || fail "no row appeared in the job list after Add Files"
 }
 
+# A dialog window of the cutter's (tool tips come and go as windows of their own too).
 message_box_shown() {
   cutter_alive
-  box=$(windows_of "$cutter_pid" | grep -vx "$window" | head -n 1) || true
-  [ -n "$box" ]
-}
-
-# The box with its window manager's frame, as a user sees it.
-save_framed_picture() {
-  local id=$1 file=$2 x y width height left right top bottom
-  read -r x y width height <<<"$(client_area "$id")"
-  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$id" -notype _NET_FRAME_EXTENTS |
-    sed -n 's/^_NET_FRAME_EXTENTS = //p')"
-  import -window root -crop \
-    "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" "$file"
+  local id
+  for id in $(windows_of "$cutter_pid"); do
+    [[ $(xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_DIALOG* ]] ||
+      continue
+    box=$id
+    return 0
+  done
+  return 1
 }
 
 box_closed() { ! message_box_shown; }
@@ -232,7 +271,7 @@ cut_after_quick_clicks() {
   local shot="$output/desktop-session-message-box.png"
   wait_for 10 save_framed_picture "$box" "$shot" || fail "no picture of the message box"
   echo "message box: with the program's icon; picture $shot"
-  xdotool key --window "$box" Return
+  press_return "$box"
   wait_for 30 box_closed || fail "the message box stayed after Return"
 }
 
@@ -274,14 +313,15 @@ run_cutter() {
 
 # --- the machine and the fixtures -----------------------------------------------------------------
 
-[ $# = 3 ] || fail "usage: $0 <cutter> <archive deliverable> <output folder>"
-cutter=$1 archive=$2 output=$3
+[ $# = 4 ] ||
+  fail "usage: $0 <cutter> <installer without archive> <archive deliverable> <output folder>"
+cutter=$1 bare_installer=$2 archive=$3 output=$4
 for tool in Xvfb openbox xdotool xprop xwininfo import sox ffprobe; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
 work=$(mktemp -d)
-mkdir -p "$work/W" "$work/program" "$work/input"
+mkdir -p "$work/W" "$work/program" "$work/bare" "$work/input"
 sox -n -r 44100 -c 2 -b 16 "$work/input/tone.wav" synth 1.5 sine 440
 printf '%s\n%s\n' "$work/input/tone.wav" "$work/cut" >"$work/answers"
 
@@ -292,6 +332,7 @@ unset WINPORT_MSGBOX_LOG WAYLAND_DISPLAY
 
 start_x_server "$kScreen" || skip "no X server starts here: $(cat "$work/xvfb.log")"
 start_window_manager
+show_installer_box "$bare_installer" "$output"
 install_engine "$archive"
 run_cutter "$cutter" "$output" "$work/cut"
 echo "PASS in ${SECONDS} s"
