@@ -5,10 +5,14 @@
 #include <exception>
 
 #include "cutter/Form1.h"
+#include "cutter/Forms.h"
+#include "cutter/StandardMessage.h"
 #include "vendor/msgbox/MessageBoxObject.h"
+#include "winport/ui/ProgramIdentity.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  winport::ui::setProgramIdentity(QString::fromUtf8(cutter::kProgramTitle), cutter::programIcon());
   // The run's messages come from the message-box object, which the program serves itself.
   const winport::com::LocalClassRegistration messageBoxClass = msgbox::registerMessageBoxObject();
   try {

@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <exception>
 
+#include "installer/InstallerForms.h"
 #include "installer/frmMain.h"
 #include "winport/kernel/Worker.h"
+#include "winport/ui/ProgramIdentity.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  winport::ui::setProgramIdentity(QString::fromUtf8(installer::kProgramTitle),
+                                  installer::installerIcon());
   try {
     installer::frmMain form;
     form.Form_Load();

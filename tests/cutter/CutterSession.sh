@@ -21,39 +21,12 @@ readonly kSkipped=77
 readonly kScreen=1280x1024
 readonly kBudgetSeconds=150  # for the whole session; its CTest timeout is 180 s
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Polls a condition (a command) every 0.1 s for at most the given seconds, and never beyond the
-# session's budget.
-wait_for() {
-  local limit=$((SECONDS + $1))
-  shift
-  [ "$limit" -le "$kBudgetSeconds" ] || limit=$kBudgetSeconds
-  until "$@"; do
-    [ "$SECONDS" -lt "$limit" ] || return 1
-    sleep 0.1
-  done
-}
+# shellcheck source=../support/XSession.sh
+source "$(dirname "$0")/../support/XSession.sh"
 
 # --- the X server and the program, stopped on every way out -------------------------------------
 
 xvfb_pid='' cutter_pid='' work=''
-
-# Ends a process of ours: politely first, then for certain.
-stop() {
-  local pid=$1
-  [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
 
 clean_up() {
   stop "$cutter_pid"
@@ -64,21 +37,6 @@ clean_up() {
 trap clean_up EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
-
-# Starts Xvfb on a display number it picks itself (free at that moment, so parallel sessions never
-# share one) and points DISPLAY at it once it accepts connections.
-start_x_server() {
-  local number_file="$work/display"
-  Xvfb -displayfd 3 -screen 0 "${kScreen}x24" -nolisten tcp 3>"$number_file" \
-    2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  x_server_ready() {
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    [ -s "$number_file" ]
-  }
-  wait_for 30 x_server_ready || fail "Xvfb named no display within 30 s"
-  export DISPLAY=":$(cat "$number_file")"
-}
 
 process_alive() { kill -0 "$cutter_pid" 2>/dev/null; }
 process_ended() { ! process_alive; }
@@ -250,5 +208,5 @@ export WINPORT_MSGBOX_LOG="$work/boxes.log"
 export WINPORT_SHELL_LOG="$work/shell.log"
 unset WAYLAND_DISPLAY
 
-start_x_server
+start_x_server "$kScreen" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 run_session "$cutter" "$output" "$work/cut"

@@ -68,9 +68,14 @@ void HostedControl::mousePressEvent(QMouseEvent* event) {
 }
 
 void HostedControl::mouseDoubleClickEvent(QMouseEvent* event) {
-  // Qt's double-click event follows the second press, which mousePressEvent has already
-  // recognised; nothing more is reported.
-  event->accept();
+  // A window system's Qt delivers the second press of a double click as this event in place of a
+  // press; where the press came as well (synthetic input), it has been handled already. Either
+  // way mousePressEvent alone decides what a press is.
+  if (press_.held & event->button()) {
+    event->accept();
+    return;
+  }
+  mousePressEvent(event);
 }
 
 void HostedControl::mouseMoveEvent(QMouseEvent* event) {

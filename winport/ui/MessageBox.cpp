@@ -1,13 +1,15 @@
 #include "winport/ui/MessageBox.h"
 
 #include "winport/ui/HostedControl.h"
+#include "winport/ui/TitleBarWidth.h"
 
 #include <QFile>
+#include <QGridLayout>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <cstdio>
+#include <vector>
 
 namespace winport::ui {
 namespace {
@@ -69,7 +71,30 @@ bool nobodyCanAnswer() {
   return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
+// The box sizes itself to its contents whenever it is laid out; an item of no height that spans
+// a row of its grid makes the title's width one of them.
+void keepTitleInView(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  const QMargins margins = grid->contentsMargins();
+  const int width = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
+
+std::unique_ptr<QMessageBox> messageBoxWindow(const QString& text, int style, const QString& title,
+                                              QWidget* owner) {
+  auto box =
+      std::make_unique<QMessageBox>(iconOf(style), title, text, QMessageBox::NoButton, owner);
+  box->setTextFormat(Qt::PlainText);
+  if (style & (mbstyle::RightToLeftReading | mbstyle::RightAligned))
+    box->setLayoutDirection(Qt::RightToLeft);
+  for (const ButtonChoice& choice : buttonsOf(style)) box->addButton(choice.button);
+  keepTitleInView(*box);
+  return box;
+}
 
 QString messageBoxLogLine(const QString& title, const QString& text, int style) {
   return escaped(title) + QLatin1Char('\t') + escaped(text) + QLatin1Char('\t') +
@@ -91,14 +116,10 @@ int messageBox(const QString& text, int style, const QString& title, QWidget* ow
     std::fflush(stderr);
     return buttonsOf(style).front().result;
   }
-  QMessageBox box(iconOf(style), title, text, QMessageBox::NoButton, owner);
-  box.setTextFormat(Qt::PlainText);
-  if (style & (mbstyle::RightToLeftReading | mbstyle::RightAligned))
-    box.setLayoutDirection(Qt::RightToLeft);
+  const std::unique_ptr<QMessageBox> box = messageBoxWindow(text, style, title, owner);
+  box->exec();
+  const QMessageBox::StandardButton clicked = box->standardButton(box->clickedButton());
   const std::vector<ButtonChoice> choices = buttonsOf(style);
-  for (const ButtonChoice& choice : choices) box.addButton(choice.button);
-  box.exec();
-  const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
   for (const ButtonChoice& choice : choices)
     if (choice.button == clicked) return choice.result;
   // Closed without a button: the box's cancel answer, or OK for a box without one.

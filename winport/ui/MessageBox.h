@@ -4,10 +4,14 @@
 // WINPORT_MSGBOX_LOG set, nothing is shown: one UTF-8 line "title<TAB>text<TAB>style" is appended
 // to that file (TAB, CR and LF in the texts written as \t, \r and \n) and the answer is OK.
 // On a platform that shows nothing (offscreen, minimal) the box's "title: text" goes to the
-// standard error stream and the answer is its first button's.
+// standard error stream and the answer is its first button's. A shown box is at least as wide as
+// its title needs in the window system's title bar, and carries the program's icon.
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 namespace winport::ui {
 
@@ -38,6 +42,10 @@ inline constexpr int No = 7;
 
 // The answer (an mbresult code).
 int messageBox(const QString& text, int style, const QString& title, QWidget* owner = nullptr);
+
+// The window a shown box is, before it is shown; its buttons are the style's standard buttons.
+std::unique_ptr<QMessageBox> messageBoxWindow(const QString& text, int style, const QString& title,
+                                              QWidget* owner = nullptr);
 
 // The seam's line for one box, without the line end.
 QString messageBoxLogLine(const QString& title, const QString& text, int style);

@@ -26,19 +26,25 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 
 }  // namespace
 
-void clearNativeTitle(const QWidget& window) {
+void setNativeTitle(const QWidget& window, const QString& title) {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || window.windowHandle() == nullptr) return;
   xcb_connection_t* connection = x11->connection();  // none on other platforms
   if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_atom_t netWmName = internAtom(connection, "_NET_WM_NAME");
+  const QByteArray text = title.toUtf8();
+  const auto length = static_cast<std::uint32_t>(text.size());
+  // UTF-8 in the old properties too, as Qt itself writes them.
   const xcb_atom_t utf8String = internAtom(connection, "UTF8_STRING");
-  if (netWmName != XCB_ATOM_NONE && utf8String != XCB_ATOM_NONE)
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmName, utf8String, 8, 0,
-                        nullptr);
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                      0, nullptr);
+  const xcb_atom_t textType =
+      utf8String != XCB_ATOM_NONE ? utf8String : xcb_atom_t{XCB_ATOM_STRING};
+  for (const xcb_atom_t property :
+       {internAtom(connection, "_NET_WM_NAME"), xcb_atom_t{XCB_ATOM_WM_NAME},
+        internAtom(connection, "_NET_WM_ICON_NAME"), xcb_atom_t{XCB_ATOM_WM_ICON_NAME}}) {
+    if (property == XCB_ATOM_NONE) continue;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, textType, 8, length,
+                        text.constData());
+  }
   xcb_flush(connection);
 }
 

@@ -5,6 +5,7 @@
 #include "winport/ui/Guarded.h"
 #include "winport/ui/NativeTitle.h"
 #include "winport/ui/Pointer.h"
+#include "winport/ui/ProgramIdentity.h"
 #include "winport/ui/StandardControls.h"
 #include "winport/ui/Twips.h"
 
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -209,7 +209,7 @@ void Window::showModal() {
 void Window::minimise() { showMinimized(); }
 
 void Window::beginSystemMove() {
-  if (QWindow* handle = windowHandle()) handle->startSystemMove();
+  if (pressBeingHandled_) drag_.begin(pressBeingHandled_->button, pressBeingHandled_->pointer);
 }
 
 void Window::setShape(const gdi::Region& shape) { setMask(shape.toQRegion()); }
@@ -255,7 +255,10 @@ void Window::paintEvent(QPaintEvent* event) {
 
 void Window::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (windowTitle().isEmpty()) clearNativeTitle(*this);
+  // A window without a title bar is still named in task bars and window lists: by the program.
+  if (windowTitle().isEmpty())
+    setNativeTitle(*this,
+                   windowFlags().testFlag(Qt::FramelessWindowHint) ? programTitle() : QString());
   if (shownBefore_ || event->spontaneous()) return;
   shownBefore_ = true;
   if (!definition_.centre) return;
@@ -273,7 +276,17 @@ void Window::mousePressEvent(QMouseEvent* event) {
   const MouseInput input{buttonCodeFrom(event->button()), shiftFrom(event->modifiers()),
                          keyStateFrom(event->buttons(), event->modifiers()),
                          event->position().toPoint()};
+  pressBeingHandled_ = BackgroundPress{event->button(), event->globalPosition().toPoint()};
   guarded("window mouse down", [&] { onMouseDown(input); });
+  pressBeingHandled_.reset();
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event) {
+  if (!drag_.follow(*event)) QWidget::mouseMoveEvent(event);
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event) {
+  if (!drag_.follow(*event)) QWidget::mouseReleaseEvent(event);
 }
 
 void Window::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include "winport/ui/HostedControl.h"
 #include "winport/ui/Input.h"
 #include "winport/ui/WindowDefinition.h"
+#include "winport/ui/WindowDrag.h"
 #include "winport/ui/WindowTimers.h"
 
 #include <QEventLoop>
@@ -20,6 +21,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace winport::ui {
@@ -76,7 +78,8 @@ class Window : public QWidget {
   // Blocks until the window closes; the press of any control is cancelled first.
   void showModal();
   void minimise();
-  // Lets the system move the window with the pointer (a press on the background does this).
+  // While a press on the background is handled (onMouseDown): the window follows the pointer
+  // until the pressed button is released, whichever button it is.
   void beginSystemMove();
   void setShape(const gdi::Region& shape);
   QSize clientSizeTwips() const;
@@ -103,6 +106,8 @@ class Window : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -120,6 +125,12 @@ class Window : public QWidget {
   WindowTimers timers_;
   std::vector<std::pair<int, QWidget*>> tabOrder_;
   QEventLoop* modalLoop_ = nullptr;
+  struct BackgroundPress {
+    Qt::MouseButton button;
+    QPoint pointer;  // screen pixels
+  };
+  std::optional<BackgroundPress> pressBeingHandled_;
+  WindowDrag drag_{*this};
   bool shownBefore_ = false;
 };
 

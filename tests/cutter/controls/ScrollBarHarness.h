@@ -86,6 +86,16 @@ class ScrollBarHarness : public ::testing::Test {
     send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, kSoon);
     send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, kSoon);
   }
+  // Clicks in quick succession at one place as a window system delivers them: Qt turns the
+  // second press of each double click into a double-click event.
+  void quickClicks(QPoint at, int count) {
+    for (int i = 0; i < count; ++i) {
+      const bool second = i % 2 == 1;
+      send(second ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, at, Qt::LeftButton,
+           Qt::LeftButton, Qt::NoModifier, i == 0 ? kApart : kSoon);
+      send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, kSoon);
+    }
+  }
   void advance(int milliseconds) { clock.advance(std::chrono::milliseconds(milliseconds)); }
 
   // The state of a part in the owner-draw requests of a fresh paint.

@@ -226,6 +226,12 @@ TEST_F(SkinScrollBarInputTest, DoubleClickActsAsTwoPresses) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(SkinScrollBarInputTest, FourQuickClicksFromAWindowSystemStepFourTimes) {
+  quickClicks({185, 8}, 4);
+  EXPECT_EQ(bar.Value(), 4);
+  EXPECT_EQ(changes, 4);
+}
+
 TEST_F(SkinScrollBarInputTest, HoverMakesButtonsAndThumbHotUntilThePointerLeaves) {
   hover({8, 8});
   EXPECT_EQ(stateOf(Part::Button1), State::Hot);

@@ -104,10 +104,12 @@ class DemoWindow final : public Window {
  public:
   DemoWindow() : Window(loadWindowDefinition(QStringLiteral(":/windows/demo.json"))) {}
   QStringList heard;
+  bool movesOnPress = false;
 
  protected:
   void onMouseDown(const MouseInput& input) override {
     heard << QStringLiteral("down %1,%2").arg(input.position.x()).arg(input.position.y());
+    if (movesOnPress) beginSystemMove();
   }
   void onMenuItem(const QString& itemName) override { heard << itemName; }
 };
@@ -131,6 +133,51 @@ TEST_F(DemoWindowTest, BackgroundPressesAndMenuChoicesReachTheWindow) {
     EXPECT_EQ(choices.remaining(), 0u);
   }
   EXPECT_EQ(window.heard, (QStringList{"down 190,30", "mn"}));
+}
+
+// The pointer on the screen, as the window system reports it to the window under it.
+void sendPointer(QWidget& window, QEvent::Type type, QPoint screen, Qt::MouseButton button,
+                 Qt::MouseButtons held) {
+  QWidget* target = &window;
+  const QPoint local = window.mapFromGlobal(screen);
+  if (type == QEvent::MouseButtonPress && window.childAt(local) != nullptr)
+    target = window.childAt(local);
+  QMouseEvent event(type, QPointF(target->mapFromGlobal(screen)), QPointF(screen), button, held,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+TEST_F(DemoWindowTest, WindowFollowsThePointerOnlyWhileTheButtonPressedOnItsBackgroundIsHeld) {
+  DemoWindow window;
+  window.movesOnPress = true;
+  window.showModeless();
+  for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+    SCOPED_TRACE(button);
+    window.move(100, 100);
+    const QPoint grip(290, 130);  // the background at (190, 30)
+    sendPointer(window, QEvent::MouseButtonPress, grip, button, button);
+    sendPointer(window, QEvent::MouseMove, grip + QPoint(40, 25), Qt::NoButton, button);
+    EXPECT_EQ(window.pos(), QPoint(140, 125));
+    sendPointer(window, QEvent::MouseMove, grip + QPoint(-10, 5), Qt::NoButton, button);
+    EXPECT_EQ(window.pos(), QPoint(90, 105));
+    sendPointer(window, QEvent::MouseButtonRelease, grip + QPoint(-10, 5), button, Qt::NoButton);
+    // The move is over: not even a move that showed the button held again moves the window.
+    sendPointer(window, QEvent::MouseMove, grip + QPoint(60, 60), Qt::NoButton, button);
+    EXPECT_EQ(window.pos(), QPoint(90, 105));
+  }
+
+  // Another button's release leaves the move going.
+  window.move(100, 100);
+  sendPointer(window, QEvent::MouseButtonPress, {290, 130}, Qt::RightButton, Qt::RightButton);
+  sendPointer(window, QEvent::MouseButtonRelease, {290, 130}, Qt::LeftButton, Qt::RightButton);
+  sendPointer(window, QEvent::MouseMove, {300, 140}, Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(window.pos(), QPoint(110, 110));
+  sendPointer(window, QEvent::MouseButtonRelease, {300, 140}, Qt::RightButton, Qt::NoButton);
+
+  // A press on a control does not move the window.
+  sendPointer(window, QEvent::MouseButtonPress, {122, 122}, Qt::RightButton, Qt::RightButton);
+  sendPointer(window, QEvent::MouseMove, {162, 162}, Qt::NoButton, Qt::RightButton);
+  EXPECT_EQ(window.pos(), QPoint(110, 110));
 }
 
 TEST(LabelClick, ComesOnALeftReleaseInsideAndAFailingHandlerStaysThere) {

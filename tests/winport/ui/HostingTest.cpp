@@ -73,16 +73,34 @@ TEST(HostedControlLifeCycle, EventsArriveInTheHostsOrder) {
   EXPECT_EQ(log, (QStringList{"create", "init", "destroy"}));
 }
 
-TEST_F(HostingTest, ClickAndDoubleClickComeInWindowsOrder) {
-  const QPoint at(5, 6);
-  press(control, at, 1000);
-  release(control, at, 1010);
-  press(control, at, 1100);  // within the double-click time: the second press of a double click
-  release(control, at, 1110);
-  press(control, at, 1200);  // a third press is a plain press again
-  release(control, at, 1210);
-  EXPECT_EQ(log, (QStringList{"down b1 k1 (5,6)", "up b1 k0 (5,6)", "click", "dblclick b1 k1 (5,6)",
-                              "up b1 k0 (5,6)", "down b1 k1 (5,6)", "up b1 k0 (5,6)", "click"}));
+// How the second press of a double click reaches a widget: as a plain press (synthetic input),
+// as Qt's double-click event in its place (a window system), or as both.
+enum class SecondPress { AsPress, AsDoubleClickEvent, AsPressAndDoubleClickEvent };
+
+void secondPress(QWidget* w, QPoint at, quint64 t, SecondPress delivery) {
+  if (delivery != SecondPress::AsDoubleClickEvent) press(w, at, t);
+  if (delivery != SecondPress::AsPress)
+    sendMouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, t);
+}
+
+TEST_F(HostingTest, ClickAndDoubleClickComeInWindowsOrderHoweverTheSecondPressArrives) {
+  for (const SecondPress delivery : {SecondPress::AsPress, SecondPress::AsDoubleClickEvent,
+                                     SecondPress::AsPressAndDoubleClickEvent}) {
+    SCOPED_TRACE(static_cast<int>(delivery));
+    log.clear();
+    const QPoint at(5, 6);
+    const quint64 start = 10000 * (static_cast<quint64>(delivery) + 1);
+    press(control, at, start);
+    release(control, at, start + 10);
+    // Within the double-click time: the second press of a double click.
+    secondPress(control, at, start + 100, delivery);
+    release(control, at, start + 110);
+    press(control, at, start + 200);  // a third press is a plain press again
+    release(control, at, start + 210);
+    EXPECT_EQ(log,
+              (QStringList{"down b1 k1 (5,6)", "up b1 k0 (5,6)", "click", "dblclick b1 k1 (5,6)",
+                           "up b1 k0 (5,6)", "down b1 k1 (5,6)", "up b1 k0 (5,6)", "click"}));
+  }
 }
 
 TEST_F(HostingTest, MovesCarryHeldButtonsAndKeyState) {

@@ -1,0 +1,50 @@
+# shellcheck shell=bash
+# Shared by the session tests that drive a real program on a private X server (sourced, not run):
+# failing with a reason, polling with a time limit inside the session's budget, ending a process
+# of the session's own, and starting Xvfb on a display of its own.
+#
+# The sourcing script sets kBudgetSeconds (the whole session's limit in seconds, below its CTest
+# timeout) and `work` (a folder of its own) before it calls these.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Polls a condition (a command) every 0.1 s for at most the given seconds, and never beyond the
+# session's budget.
+wait_for() {
+  local limit=$((SECONDS + $1))
+  shift
+  [ "$limit" -le "$kBudgetSeconds" ] || limit=$kBudgetSeconds
+  until "$@"; do
+    [ "$SECONDS" -lt "$limit" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Ends a process of ours: politely first, then for certain.
+stop() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+# Starts Xvfb with a screen of the given size ("1280x1024") on a display number it picks itself
+# (free at that moment, so parallel sessions never share one), sets xvfb_pid and points DISPLAY
+# at it once it accepts connections. Returns 1 when no server comes up; $work/xvfb.log then says
+# why.
+start_x_server() {
+  local number_file="$work/display"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$number_file" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  x_server_settled() { [ -s "$number_file" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+  wait_for 30 x_server_settled && [ -s "$number_file" ] || return 1
+  export DISPLAY=":$(cat "$number_file")"
+}
