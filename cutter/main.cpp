@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <exception>
 
+#include "cutter/CutterForms.h"
 #include "cutter/Form1.h"
-#include "cutter/Forms.h"
 #include "cutter/StandardMessage.h"
 #include "vendor/msgbox/MessageBoxObject.h"
 #include "winport/ui/ProgramIdentity.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  winport::ui::setProgramIdentity(QString::fromUtf8(cutter::kProgramTitle), cutter::programIcon());
+  winport::ui::setProgramIdentity(QString::fromUtf8(cutter::kProgramTitle), cutter::cutterIcon());
   // The run's messages come from the message-box object, which the program serves itself.
   const winport::com::LocalClassRegistration messageBoxClass = msgbox::registerMessageBoxObject();
   try {
