@@ -121,13 +121,15 @@ installer_box_shown() {
 }
 installer_ended() { ! kill -0 "$installer_pid" 2>/dev/null; }
 
-# Waits for the installer to end with status 0.
-installer_succeeded() {
+# Waits for the installer to end with the given status: 0 when everything is in place.
+installer_ended_with() {
+  local expected=$1
   wait_for 60 installer_ended || fail "the installer did not end: $(cat "$work/installer.log")"
   local status=0
   wait "$installer_pid" || status=$?
   installer_pid=''
-  [ "$status" = 0 ] || fail "the installer ended with status $status: $(cat "$work/installer.log")"
+  [ "$status" = "$expected" ] ||
+    fail "the installer ended with status $status, not $expected: $(cat "$work/installer.log")"
 }
 
 # Its one box, closed with Return; the installer then ends.
@@ -141,7 +143,8 @@ show_installer_box() {
   local shot="$output/desktop-session-installer-box.png"
   wait_for 10 save_framed_picture "$box" "$shot" || fail "no picture of the installer's box"
   press_return "$box"
-  installer_succeeded
+  # Nothing was installed.
+  installer_ended_with 1
   echo "installer's message box: with its icon; picture $shot"
 }
 
@@ -160,7 +163,7 @@ install_engine() {
   kill -CONT "$installer_pid"
   [ -z "$name" ] && [ -z "$old_name" ] ||
     fail "the progress window is named '$name' (WM_NAME '$old_name'), not left without a title"
-  installer_succeeded
+  installer_ended_with 0
   echo "progress window: no title"
 }
 
