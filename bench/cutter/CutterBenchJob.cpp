@@ -1,16 +1,20 @@
-// The cutter's own job and run, in a process of their own so their peak memory is their own. The
-// engine is created through the registry of $windir, as the cutter creates it.
+// The cutter's own work, in a process of its own so its peak memory is its own. The engine is
+// created through the registry of $windir, as the cutter creates it.
 //
 // bench_cutter_job cut <input> <output folder> <wav|mp3|ogg|wma> <start ms> <end ms>
 //   one job through the cutter's job sequence
-// bench_cutter_job batch <output folder> <input>...
-//   one run of "Cut" over a row per input (each cut whole: 0 to 10000 ms) into MP3 128 kbit/s
+// bench_cutter_job batch <output folder> <end ms> <input>...
+//   one run of "Cut" over a row per input (each cut from 0 to end ms) into MP3 128 kbit/s
+// bench_cutter_job addfiles <answers file> <rows> <duration ms>
+//   one "Add Files ..." of the job list; prints its wall and processor seconds, fails unless it
+//   listed that many rows, each measured as that long
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "bench/cutter/AddFilesRun.h"
+#include "bench/cutter/BenchRunHost.h"
 #include "cutter/CutJob.h"
 #include "cutter/JobDriver.h"
 #include "winport/ui/PathText.h"
@@ -18,40 +22,6 @@
 namespace {
 
 using cutter::OutputFormat;
-
-// The settings of the bench: 44.1 kHz stereo, 16 bits, 128 kbit/s, WMA profile 41 (128 kbit/s,
-// 44.1 kHz, stereo); no tags. The event-loop service has nothing to serve.
-class BenchHost final : public cutter::RunHost {
- public:
-  OutputFormat format = OutputFormat::MP3;
-  QString outputFolder;
-  std::vector<cutter::RunRow> rows;
-
-  OutputFormat Format() override { return format; }
-  std::optional<std::int32_t> FrequencyHz() override { return 44100; }
-  std::int32_t Channels() override { return 2; }
-  std::int32_t BitsPerSample() override { return 16; }
-  std::optional<std::int32_t> BitRateKbps() override { return 128; }
-  bool Vbr() override { return false; }
-  std::int32_t WmaProfile() override { return 41; }
-  QString OutputFolder() override { return outputFolder; }
-  bool WriteTags() override { return false; }
-  QString Title() override { return {}; }
-  QString Artist() override { return {}; }
-  QString Album() override { return {}; }
-  QString Comments() override { return {}; }
-  void showBusy(const QString&) override {}
-  void showIdle() override {}
-  void showStandardMessage(const QString& text) override {
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-  }
-  void serveEventLoop() override {}
-  int RowCount() override { return static_cast<int>(rows.size()); }
-  std::optional<cutter::RunRow> Row(int position) override {
-    if (position < 1 || position > RowCount()) return std::nullopt;
-    return rows[static_cast<std::size_t>(position - 1)];
-  }
-};
 
 QString text(const char* path) { return winport::ui::pathText(path); }
 
@@ -66,9 +36,26 @@ std::optional<OutputFormat> formatNamed(const std::string& name) {
 int usage(const char* program) {
   std::fprintf(stderr,
                "usage: %s cut <input> <output folder> <wav|mp3|ogg|wma> <start ms> <end ms>\n"
-               "       %s batch <output folder> <input>...\n",
-               program, program);
+               "       %s batch <output folder> <end ms> <input>...\n"
+               "       %s addfiles <answers file> <rows> <duration ms>\n",
+               program, program, program);
   return 2;
+}
+
+int addFiles(int argc, char** argv) {
+  const int rows = std::atoi(argv[3]);
+  const auto added = bench::runAddFiles(argc, argv, argv[2], std::atoi(argv[4]));
+  if (!added) {
+    std::fprintf(stderr, "the engine is not registered in $windir\n");
+    return 1;
+  }
+  if (added->rows != rows || added->rowsWithDuration != rows) {
+    std::fprintf(stderr, "%d rows listed, %d of them measured as %s ms; %d expected\n", added->rows,
+                 added->rowsWithDuration, argv[4], rows);
+    return 1;
+  }
+  std::printf("%.6f %.6f\n", added->seconds, added->processorSeconds);
+  return 0;
 }
 
 }  // namespace
@@ -76,6 +63,7 @@ int usage(const char* program) {
 int main(int argc, char** argv) {
   if (argc < 3) return usage(argv[0]);
   const std::string mode = argv[1];
+  if (mode == "addfiles") return argc == 5 ? addFiles(argc, argv) : usage(argv[0]);
   cutter::EngineObjects engine;
   if (!engine.createReaderAndWriter()) {
     std::fprintf(stderr, "the engine is not registered in $windir\n");
@@ -83,7 +71,7 @@ int main(int argc, char** argv) {
   }
   engine.FileR()->put_WmaFormatEnabled(-1);
   engine.FileW1()->put_WmaFormatEnabled(-1);
-  BenchHost host;
+  bench::BenchRunHost host;
   if (mode == "cut" && argc == 7) {
     const auto format = formatNamed(argv[4]);
     if (!format) return usage(argv[0]);
@@ -93,10 +81,10 @@ int main(int argc, char** argv) {
         cutter::runCutJob(engine, host, text(argv[2]), std::atoi(argv[5]), std::atoi(argv[6]));
     return end == cutter::JobEnd::Finished ? 0 : 1;
   }
-  if (mode == "batch") {
+  if (mode == "batch" && argc >= 4) {
     host.outputFolder = text(argv[2]) + QLatin1Char('/');
-    for (int i = 3; i < argc; ++i)
-      host.rows.push_back({text(argv[i]), QStringLiteral("0"), QStringLiteral("10000")});
+    for (int i = 4; i < argc; ++i)
+      host.rows.push_back({text(argv[i]), QStringLiteral("0"), QString::fromUtf8(argv[3])});
     cutter::JobDriver driver(engine, host);
     driver.Command3_Click();
     return 0;
