@@ -112,8 +112,7 @@ QString JobList::AddAudioFiles() {
       true, owner_};
   const QString selection = winport::ui::showOpenDialog(request);
   if (selection.isEmpty()) return QString();
-  const int count = CountSelectedFiles(selection);
-  for (int n = 1; n <= count; ++n) AddFileToList(GetSelectedFile(selection, n));
+  for (const QString& file : SelectedFiles(selection)) AddFileToList(file);
   listView_.setSmallIcons({});
   SetListIcons();
   return selection;

@@ -78,18 +78,15 @@ QString RemoveExtension(const QString& name) {
   return dot < 0 ? name : name.left(dot);
 }
 
-int CountSelectedFiles(const QString& selection) {
-  const auto separators = static_cast<int>(selection.count(kSelectionSeparator));
-  return separators == 0 ? 1 : separators;
-}
-
-QString GetSelectedFile(const QString& selection, int n) {
-  if (!selection.contains(kSelectionSeparator)) return selection;
+QStringList SelectedFiles(const QString& selection) {
+  if (!selection.contains(kSelectionSeparator)) return {selection};
   const QStringList parts = selection.split(kSelectionSeparator);
-  if (n < 1 || n >= parts.size()) return QString();
   QString folder = parts.front();
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-  return folder + parts[n];
+  QStringList files;
+  files.reserve(parts.size() - 1);
+  for (qsizetype n = 1; n < parts.size(); ++n) files << folder + parts[n];
+  return files;
 }
 
 }  // namespace cutter

@@ -5,6 +5,7 @@
 // NULs).
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace cutter {
@@ -30,10 +31,7 @@ QString FileNameFromPath(const QString& path);
 // The text before its last "."; a name without "." is kept whole.
 QString RemoveExtension(const QString& name);
 
-// The number of files in a selection text.
-int CountSelectedFiles(const QString& selection);
-// The n-th file (from 1) of a selection text as a full path; a single path whatever n is, and ""
-// for an n beyond the selection.
-QString GetSelectedFile(const QString& selection, int n);
+// The files of a selection text as full paths, in their order; a single path is the one file.
+QStringList SelectedFiles(const QString& selection);
 
 }  // namespace cutter

@@ -37,7 +37,24 @@ void prepareLibrary() {
   });
 }
 
+// A PCM WAV whose header gives its length holds nothing FFmpeg's stream-info probe would add: the
+// header names the codec, rate, channel count and block size, and the probe's read and decode of
+// the first packets cost far more than the rest of the open. Every other input is probed.
+bool headerDescribesStream(const AVFormatContext& format) {
+  if (std::string_view(format.iformat->name) != "wav" || format.nb_streams != 1) return false;
+  const AVStream& stream = *format.streams[0];
+  const AVCodecParameters& parameters = *stream.codecpar;
+  return parameters.codec_type == AVMEDIA_TYPE_AUDIO && isPcm(parameters.codec_id) &&
+         parameters.block_align > 0 && parameters.sample_rate > 0 &&
+         parameters.ch_layout.nb_channels > 0 && stream.duration != AV_NOPTS_VALUE &&
+         stream.duration > 0;
+}
+
 }  // namespace
+
+bool isPcm(AVCodecID codec) {
+  return codec >= AV_CODEC_ID_PCM_S16LE && codec < AV_CODEC_ID_ADPCM_IMA_QT;
+}
 
 std::optional<Input> openInput(const std::filesystem::path& path, std::string_view demuxerName,
                                bool withDecoder, std::string* error) {
@@ -58,7 +75,8 @@ std::optional<Input> openInput(const std::filesystem::path& path, std::string_vi
   if (demuxerName != input.format->iformat->name) return fail(error, "content of another format");
   input.dataStart = input.format->pb != nullptr ? avio_tell(input.format->pb) : 0;
 
-  if (avformat_find_stream_info(input.format.get(), nullptr) < 0) {
+  if (!headerDescribesStream(*input.format) &&
+      avformat_find_stream_info(input.format.get(), nullptr) < 0) {
     return fail(error, "stream information unreadable");
   }
   const int index = av_find_best_stream(input.format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);

@@ -25,6 +25,9 @@ struct Input {
 std::optional<Input> openInput(const std::filesystem::path& path, std::string_view demuxerName,
                                bool withDecoder, std::string* error);
 
+// Whether the codec is one of FFmpeg's plain PCM sample layouts.
+bool isPcm(AVCodecID codec);
+
 // The stream's first timestamp, 0 when unknown.
 std::int64_t startTimestamp(const AVStream& stream);
 

@@ -18,10 +18,6 @@ constexpr int kLongestMpegFrame = 1152;
 // PCM seeks closer than this many sample frames just decode their way there.
 constexpr std::int64_t kShortestPcmJump = 1 << 16;
 
-bool isPcm(AVCodecID codec) {
-  return codec >= AV_CODEC_ID_PCM_S16LE && codec < AV_CODEC_ID_ADPCM_IMA_QT;
-}
-
 bool isMpegAudio(AVCodecID codec) {
   return codec == AV_CODEC_ID_MP1 || codec == AV_CODEC_ID_MP2 || codec == AV_CODEC_ID_MP3;
 }
@@ -50,7 +46,7 @@ FfmpegReader::FfmpegReader(std::filesystem::path path, std::string demuxerName, 
       sampleRate_(input_.decoder->sample_rate),
       channels_(input_.decoder->ch_layout.nb_channels) {
   const AVCodecID codec = input_.stream->codecpar->codec_id;
-  if (isPcm(codec) && input_.stream->codecpar->block_align > 0) {
+  if (ffmpeg::isPcm(codec) && input_.stream->codecpar->block_align > 0) {
     seekMethod_ = SeekMethod::DemuxerTimestamps;
   } else if (isMpegAudio(codec) && demuxerName_ == "mp3") {
     seekMethod_ = SeekMethod::CountPackets;

@@ -103,24 +103,13 @@ TEST(TextFormats, SelectionTextsGiveTheirFilesInOrder) {
       QStringLiteral("/music") + nul + QStringLiteral("b.mp3") + nul + QStringLiteral("a b.wav");
   const QString atRoot =
       QStringLiteral("/") + nul + QStringLiteral("x.ogg") + nul + QStringLiteral("y.ogg");
-  struct Case {
-    QString selection;
-    int n;
-    int count;
-    QString file;
+  const std::pair<QString, QStringList> cases[] = {
+      {QStringLiteral("/music/one.wav"), {QStringLiteral("/music/one.wav")}},
+      {several, {QStringLiteral("/music/b.mp3"), QStringLiteral("/music/a b.wav")}},
+      {atRoot, {QStringLiteral("/x.ogg"), QStringLiteral("/y.ogg")}},  // no doubled separator
   };
-  const Case cases[] = {
-      {QStringLiteral("/music/one.wav"), 1, 1, QStringLiteral("/music/one.wav")},
-      {QStringLiteral("/music/one.wav"), 5, 1, QStringLiteral("/music/one.wav")},
-      {several, 1, 2, QStringLiteral("/music/b.mp3")},
-      {several, 2, 2, QStringLiteral("/music/a b.wav")},
-      {several, 3, 2, QString()},
-      {atRoot, 2, 2, QStringLiteral("/y.ogg")},  // no doubled separator
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(CountSelectedFiles(c.selection), c.count) << c.selection.toStdString();
-    EXPECT_EQ(GetSelectedFile(c.selection, c.n), c.file) << c.selection.toStdString() << c.n;
-  }
+  for (const auto& [selection, files] : cases)
+    EXPECT_EQ(SelectedFiles(selection), files) << selection.toStdString();
 }
 
 }  // namespace

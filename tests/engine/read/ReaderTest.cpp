@@ -301,6 +301,41 @@ std::string riffSize(std::uint32_t size) {
   return bytes;
 }
 
+// A header that gives the length is read as it is; one that gives none (a writer that streamed
+// the file and never came back to fill in its sizes) or claims more than the file holds is
+// measured by the file. Either way the same frames come out.
+TEST(WavReader, LengthComesFromTheHeaderOrElseFromTheFile) {
+  TemporaryFolder folder;
+  const auto whole = folder / "whole.wav";
+  fixtures::makeSweepWav(whole, 22050, 2, 1.5);
+  const std::string bytes = fileBytes(whole);
+  const std::size_t dataSize = bytes.find("data") + 4;
+  ASSERT_NE(dataSize, std::string::npos + 4);
+  const auto reference = openAudioFileReader(whole, false);
+  ASSERT_TRUE(reference);
+  const std::vector<std::int16_t> samples = readToEnd(*reference);
+  ASSERT_EQ(samples.size(), 33075u * 2);
+
+  const std::pair<const char*, std::string> headers[] = {
+      {"no data size", bytes.substr(0, dataSize) + riffSize(0) + bytes.substr(dataSize + 4)},
+      {"streamed sizes", bytes.substr(0, 4) + riffSize(0xffff'ffff) +
+                             bytes.substr(8, dataSize - 8) + riffSize(0xffff'ffff) +
+                             bytes.substr(dataSize + 4)},
+      {"data size past the end", bytes.substr(0, dataSize) +
+                                     riffSize(static_cast<std::uint32_t>(bytes.size() * 3)) +
+                                     bytes.substr(dataSize + 4)},
+  };
+  for (const auto& [name, header] : headers) {
+    SCOPED_TRACE(name);
+    const auto wav = folder / "header.wav";
+    writeBytes(wav, header);
+    const auto reader = openAudioFileReader(wav, false);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->frameCount(), 33075);
+    EXPECT_EQ(readToEnd(*reader), samples);
+  }
+}
+
 // 35 bytes whose one INFO text claims 1.25 GB: opening must fail without the reader asking for
 // memory on the strength of that claim, so the peak resident size barely moves.
 TEST(WavReader, InfoTextClaimingGigabytesFailsWithoutAllocatingThem) {
