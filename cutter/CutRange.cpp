@@ -1,13 +1,14 @@
 #include "cutter/CutRange.h"
 
+#include <cmath>
+#include <limits>
+
+#include <QAbstractItemModel>
+
 #include "cutter/job/TextFormats.h"
 #include "winport/ui/Guarded.h"
 #include "winport/ui/HostedControl.h"
 #include "winport/ui/MessageBox.h"
-
-#include <QAbstractItemModel>
-#include <cmath>
-#include <limits>
 
 namespace cutter {
 

@@ -11,14 +11,15 @@
 // Only Change is handled, so while a thumb is dragged the labels keep their texts until the
 // thumb is let go.
 
-#include "cutter/JobRow.h"
-#include "cutter/controls/SkinScrollBar.h"
-#include "winport/ui/StandardControls.h"
+#include <cstdint>
+#include <optional>
 
 #include <QObject>
 #include <QPersistentModelIndex>
-#include <cstdint>
-#include <optional>
+
+#include "cutter/JobRow.h"
+#include "cutter/controls/SkinScrollBar.h"
+#include "winport/ui/StandardControls.h"
 
 namespace cutter {
 

@@ -1,7 +1,8 @@
 #include "cutter/Form1.h"
 
-#include <QSignalBlocker>
 #include <string>
+
+#include <QSignalBlocker>
 
 #include "cutter/BrowseForFolder.h"
 #include "cutter/CutterForms.h"

@@ -1,5 +1,9 @@
 #include "cutter/JobList.h"
 
+#include <array>
+#include <limits>
+#include <memory>
+
 #include "cutter/BrowseForFolder.h"
 #include "cutter/job/EngineObjects.h"
 #include "cutter/job/FolderScan.h"
@@ -11,10 +15,6 @@
 #include "winport/ui/HostedControl.h"
 #include "winport/ui/Pointer.h"
 #include "winport/ui/StandardControls.h"
-
-#include <array>
-#include <limits>
-#include <memory>
 
 namespace cutter {
 namespace {

@@ -4,16 +4,17 @@
 // The main window owns one JobList over its list view and calls the handlers below from its
 // controls' signals; the other parts of the cutter read and write rows through it by named column.
 
-#include "cutter/JobRow.h"
-#include "winport/ui/Picture.h"
-#include "winport/ui/StandardControls.h"
-
-#include <QObject>
-#include <QString>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+
+#include <QObject>
+#include <QString>
+
+#include "cutter/JobRow.h"
+#include "winport/ui/Picture.h"
+#include "winport/ui/StandardControls.h"
 
 namespace cutter {
 

@@ -1,8 +1,9 @@
 #include "cutter/OutputSettings.h"
 
-#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+
+#include <QSignalBlocker>
 
 #include "cutter/job/Steps.h"
 

@@ -4,11 +4,12 @@
 // keep the controls consistent with each other; the job driver reads each value from its control
 // at the step that uses it, so a change made while a job serves the event loop counts at once.
 
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include <QString>
 
 #include "cutter/controls/GradientFrame.h"
 #include "cutter/job/EngineObjects.h"

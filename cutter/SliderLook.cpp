@@ -1,10 +1,10 @@
 #include "cutter/SliderLook.h"
 
+#include <algorithm>
+
 #include "winport/gdi/Bitmap.h"
 #include "winport/gdi/Edges.h"
 #include "winport/gdi/SystemColours.h"
-
-#include <algorithm>
 
 namespace cutter {
 

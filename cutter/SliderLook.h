@@ -3,11 +3,11 @@
 // colour, with the small drawing routines of Module3. Each routine creates and deletes its own
 // pens, brushes, bitmaps and memory contexts within the call and keeps nothing.
 
+#include <cstdint>
+
 #include "cutter/controls/ScrollbarCodes.h"
 #include "winport/gdi/Colour.h"
 #include "winport/gdi/DeviceContext.h"
-
-#include <cstdint>
 
 namespace cutter {
 

@@ -1,8 +1,9 @@
 // cutter: cuts and converts a list of audio files through the audio engine.
 
-#include <QApplication>
 #include <cstdio>
 #include <exception>
+
+#include <QApplication>
 
 #include "cutter/CutterForms.h"
 #include "cutter/Form1.h"

@@ -1,8 +1,9 @@
 #include "installer/frmMain.h"
 
-#include <QString>
 #include <span>
 #include <string>
+
+#include <QString>
 
 #include "installer/ExtractionLoop.h"
 #include "installer/InstallerForms.h"

@@ -1,8 +1,9 @@
 // archive: installs the audio engine's libraries from the archive appended to this program file.
 
-#include <QApplication>
 #include <cstdio>
 #include <exception>
+
+#include <QApplication>
 
 #include "installer/InstallerForms.h"
 #include "installer/frmMain.h"

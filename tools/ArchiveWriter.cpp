@@ -1,13 +1,13 @@
 #include "tools/ArchiveWriter.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <span>
+
+#include <zlib.h>
 
 #include "installer/archive/ArchiveFormat.h"
 #include "installer/archive/EntryName.h"

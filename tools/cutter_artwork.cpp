@@ -7,6 +7,9 @@
 // The skin's title band carries the marks that the main window's invisible hotspots lie over, so
 // their rectangles here are the hotspots' places, converted from twips as the window converts them.
 
+#include <algorithm>
+#include <cstdio>
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,8 +19,6 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
-#include <algorithm>
-#include <cstdio>
 
 #include "winport/ui/Twips.h"
 

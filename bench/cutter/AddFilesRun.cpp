@@ -1,8 +1,9 @@
 #include "bench/cutter/AddFilesRun.h"
 
-#include <QApplication>
 #include <chrono>
 #include <ctime>
+
+#include <QApplication>
 
 #include "cutter/CutterForms.h"
 #include "cutter/JobList.h"

@@ -3,7 +3,6 @@
 #include "cutter/controls/GradientFrameError.h"
 #include "cutter/controls/GradientFrameGradient.h"
 #include "cutter/controls/GradientFrameIconResource.h"
-
 #include "winport/gdi/Brush.h"
 #include "winport/gdi/Pen.h"
 #include "winport/gdi/Region.h"

@@ -4,14 +4,14 @@
 // is cut to that rounded shape. It keeps its picture in the hosted surface and draws only when a
 // property changes, its size changes or it is shown; a paint just shows the kept picture.
 
-#include "cutter/controls/GradientFrameProperties.h"
+#include <cstdint>
 
+#include <QObject>
+
+#include "cutter/controls/GradientFrameProperties.h"
 #include "winport/gdi/Bitmap.h"
 #include "winport/gdi/DeviceContext.h"
 #include "winport/ui/HostedControl.h"
-
-#include <QObject>
-#include <cstdint>
 
 namespace cutter::controls {
 

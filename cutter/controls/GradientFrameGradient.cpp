@@ -1,11 +1,11 @@
 #include "cutter/controls/GradientFrameGradient.h"
 
-#include "cutter/controls/GradientFrameError.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+#include "cutter/controls/GradientFrameError.h"
 
 namespace cutter::controls {
 

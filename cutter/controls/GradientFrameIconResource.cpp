@@ -1,11 +1,11 @@
 #include "cutter/controls/GradientFrameIconResource.h"
 
-#include "winport/kernel/Resources.h"
-#include "winport/machine/Program.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+
+#include "winport/kernel/Resources.h"
+#include "winport/machine/Program.h"
 
 namespace cutter::controls {
 

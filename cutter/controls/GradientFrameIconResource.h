@@ -2,13 +2,13 @@
 // The frame's header icon, read from the program's own bitmap resources: a 40-byte bitmap header
 // followed directly by bottom-up rows of 4-byte pixels (blue, green, red, alpha).
 
-#include "winport/gdi/Bitmap.h"
-#include "winport/ui/PropertyValue.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "winport/gdi/Bitmap.h"
+#include "winport/ui/PropertyValue.h"
 
 namespace cutter::controls {
 

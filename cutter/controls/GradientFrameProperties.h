@@ -2,13 +2,14 @@
 // GradientFrame's saved properties: their values, defaults and bag keys. A value equal to its
 // default is not stored; keys are read in any letter case.
 
+#include <cstdint>
+
+#include <QString>
+
 #include "winport/gdi/Colour.h"
 #include "winport/gdi/Font.h"
 #include "winport/ui/PropertyBag.h"
 #include "winport/ui/PropertyValue.h"
-
-#include <QString>
-#include <cstdint>
 
 namespace cutter::controls {
 

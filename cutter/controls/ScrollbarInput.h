@@ -4,11 +4,11 @@
 // model and reaches its window only through ScrollbarInputHost, so every event it raises and every
 // timer it starts goes through one narrow seam.
 
+#include <cstdint>
+
 #include "cutter/controls/ScrollbarCodes.h"
 #include "cutter/controls/ScrollbarModel.h"
 #include "winport/gdi/Geometry.h"
-
-#include <cstdint>
 
 namespace cutter::controls {
 

@@ -1,8 +1,8 @@
 #include "cutter/controls/ScrollbarModel.h"
 
-#include "winport/gdi/SystemColours.h"
-
 #include <algorithm>
+
+#include "winport/gdi/SystemColours.h"
 
 namespace cutter::controls {
 

@@ -4,12 +4,12 @@
 // that around them. Saved properties go through the same clamps, so a bag
 // written by hand cannot give an inverted range, an invisible control or a thumb beyond the track.
 
+#include <cstdint>
+#include <optional>
+
 #include "cutter/controls/ScrollbarCodes.h"
 #include "cutter/controls/ScrollbarGeometry.h"
 #include "winport/gdi/Geometry.h"
-
-#include <cstdint>
-#include <optional>
 
 namespace cutter::controls {
 

@@ -1,12 +1,12 @@
 #include "cutter/controls/ScrollbarPainter.h"
 
-#include "cutter/controls/ScrollbarTheme.h"
-#include "winport/gdi/Bitmap.h"
-#include "winport/gdi/SystemColours.h"
-
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "cutter/controls/ScrollbarTheme.h"
+#include "winport/gdi/Bitmap.h"
+#include "winport/gdi/SystemColours.h"
 
 namespace cutter::controls {
 

@@ -3,6 +3,8 @@
 // themed look, or handed to the owner one part at a time. Nothing is erased first and no state is
 // kept between paints except the track brush the control owns.
 
+#include <functional>
+
 #include "cutter/controls/ScrollbarCodes.h"
 #include "cutter/controls/ScrollbarInput.h"
 #include "cutter/controls/ScrollbarModel.h"
@@ -10,8 +12,6 @@
 #include "winport/gdi/DeviceContext.h"
 #include "winport/gdi/Edges.h"
 #include "winport/ui/WindowHandle.h"
-
-#include <functional>
 
 namespace cutter::controls {
 

@@ -2,10 +2,10 @@
 // SkinScrollBar's use of the visual-styles service: whether the themed style can be honoured (only
 // under the Luna style of the one system version that has it), and the drawing of one themed part.
 
+#include <QString>
+
 #include "winport/gdi/DeviceContext.h"
 #include "winport/ui/WindowHandle.h"
-
-#include <QString>
 
 namespace cutter::controls {
 

@@ -1,12 +1,12 @@
 #include "cutter/controls/SkinScrollBar.h"
 
+#include <QEvent>
+
 #include "cutter/controls/ScrollbarPainter.h"
 #include "cutter/controls/ScrollbarTheme.h"
 #include "winport/ui/ControlRegistry.h"
 #include "winport/ui/Guarded.h"
 #include "winport/ui/MessageBox.h"
-
-#include <QEvent>
 
 namespace cutter::controls {
 

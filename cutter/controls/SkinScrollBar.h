@@ -8,14 +8,14 @@
 // paint itself comes with the next paint event). Loaded in design mode (UserMode False) the control
 // lays itself out and paints, but answers no input.
 
+#include <cstdint>
+
 #include "cutter/controls/ScrollbarCodes.h"
 #include "cutter/controls/ScrollbarInput.h"
 #include "cutter/controls/ScrollbarModel.h"
 #include "winport/gdi/Brush.h"
 #include "winport/gdi/DeviceContext.h"
 #include "winport/ui/HostedControl.h"
-
-#include <cstdint>
 
 namespace cutter::controls {
 

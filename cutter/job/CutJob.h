@@ -6,8 +6,9 @@
 // the input and the MP3 and OGG availability checks, which end the job (JobEnd). This is the one
 // place that holds the sequence of engine calls of a job.
 
-#include <QString>
 #include <cstdint>
+
+#include <QString>
 
 #include "cutter/job/EngineObjects.h"
 #include "cutter/job/JobHost.h"

@@ -1,12 +1,12 @@
 #include "cutter/job/FolderScan.h"
 
-#include "cutter/job/Steps.h"
-#include "winport/text/PathText.h"
-
 #include <algorithm>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "cutter/job/Steps.h"
+#include "winport/text/PathText.h"
 
 namespace cutter {
 namespace {

@@ -2,8 +2,9 @@
 // What a job and a run of jobs ask of the window that starts them, besides the settings
 // (JobSettings.h): the busy state, a standard message, the event-loop service and the rows.
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 namespace cutter {
 

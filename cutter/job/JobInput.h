@@ -3,11 +3,12 @@
 // reads the cut through it, and the job list measures a new row's duration with it, so both
 // choose and drive the reader the same way.
 
-#include <QByteArray>
-#include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
+
+#include <QByteArray>
+#include <QString>
 
 #include "cutter/job/EngineObjects.h"
 

@@ -4,9 +4,10 @@
 // a job serves the event loop counts from then on. The main window's output settings implement
 // it over their controls; PlainJobSettings holds the values as plain fields.
 
-#include <QString>
 #include <cstdint>
 #include <optional>
+
+#include <QString>
 
 #include "cutter/job/OutputFormat.h"
 

@@ -7,10 +7,11 @@
 // failed and why, under the logging category "brenlow.cutter.steps", which is off unless turned on
 // (QT_LOGGING_RULES="brenlow.cutter.steps=true").
 
-#include <QLoggingCategory>
 #include <source_location>
 #include <stdexcept>
 #include <string>
+
+#include <QLoggingCategory>
 
 #include "winport/com/Unknown.h"
 

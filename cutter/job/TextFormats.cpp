@@ -1,10 +1,11 @@
 #include "cutter/job/TextFormats.h"
 
-#include "winport/text/PathText.h"
-
-#include <QLocale>
 #include <filesystem>
 #include <system_error>
+
+#include <QLocale>
+
+#include "winport/text/PathText.h"
 
 namespace cutter {
 namespace {

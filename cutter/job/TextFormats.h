@@ -4,9 +4,10 @@
 // multi-select open dialog (one full path, or the folder, a NUL and the chosen names separated by
 // NULs).
 
+#include <cstdint>
+
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 namespace cutter {
 

@@ -2,12 +2,12 @@
 // AudioReader over libvorbisfile, which knows an Ogg Vorbis file's exact length and seeks to the
 // exact sample. A chained file is read up to the first link whose rate or channel count differs.
 
-#include <vorbis/vorbisfile.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <vorbis/vorbisfile.h>
 
 #include "engine/read/AudioReader.h"
 

@@ -3,9 +3,9 @@
 // own file stream drops write errors, so a tag saved on a full disk would look saved; through this
 // stream the caller can tell.
 
-#include <taglib/tiostream.h>
-
 #include <string>
+
+#include <taglib/tiostream.h>
 
 namespace engine {
 

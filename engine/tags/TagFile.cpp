@@ -1,5 +1,11 @@
 #include "engine/tags/TagFile.h"
 
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <type_traits>
+
 #include <taglib/asffile.h>
 #include <taglib/id3v2framefactory.h>
 #include <taglib/mpegfile.h>
@@ -7,12 +13,6 @@
 #include <taglib/tfilestream.h>
 #include <taglib/vorbisfile.h>
 #include <taglib/wavfile.h>
-
-#include <algorithm>
-#include <cctype>
-#include <memory>
-#include <string>
-#include <type_traits>
 
 #include "engine/tags/AsfFileSize.h"
 #include "engine/tags/DescriptorStream.h"

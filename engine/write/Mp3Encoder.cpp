@@ -4,10 +4,10 @@
 // whose frames are too small to hold the tag (the lowest rates of each MPEG version) gets none:
 // LAME then reserves no frame for it, and the file is complete without it.
 
-#include <lame/lame.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <lame/lame.h>
 
 #include "engine/write/Encoder.h"
 

@@ -1,10 +1,10 @@
 // Ogg Vorbis through libvorbisenc and libogg. The last page carries the end-of-stream flag and a
 // granule position equal to the number of frames written, which is the file's exact length.
 
-#include <vorbis/codec.h>
-
 #include <algorithm>
 #include <random>
+
+#include <vorbis/codec.h>
 
 #include "engine/write/Encoder.h"
 #include "engine/write/VorbisSetup.h"

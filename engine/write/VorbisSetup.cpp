@@ -1,8 +1,8 @@
 #include "engine/write/VorbisSetup.h"
 
-#include <vorbis/vorbisenc.h>
-
 #include <limits>
+
+#include <vorbis/vorbisenc.h>
 
 #include "engine/write/AudioWriter.h"
 

@@ -1,5 +1,13 @@
 #include "installer/controls/StyleButton.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <QPainter>
+#include <QScopeGuard>
+
 #include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonColors.h"
@@ -8,13 +16,6 @@
 #include "installer/controls/StyleButtonShape.h"
 #include "winport/kernel/Resources.h"
 #include "winport/ui/ControlRegistry.h"
-
-#include <QPainter>
-#include <QScopeGuard>
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <string>
 
 namespace installer::controls {
 

@@ -30,16 +30,17 @@
 // A look that needs the host while it draws (the default flag, the bold caption of the gradient
 // bar, the captured background of the transparent look) asks the painter's PaintHost.
 
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include <QImage>
+#include <QObject>
+
 #include "installer/controls/StyleButtonPainter.h"
 #include "installer/controls/StyleButtonState.h"
 #include "winport/gdi/DeviceContext.h"
 #include "winport/ui/HostedControl.h"
-
-#include <QImage>
-#include <QObject>
-#include <cstdint>
-#include <optional>
-#include <span>
 
 namespace installer::controls {
 

@@ -1,10 +1,10 @@
 #include "installer/controls/StyleButtonCaption.h"
 
+#include <QImage>
+
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonPainter.h"
 #include "winport/gdi/DeviceContext.h"
-
-#include <QImage>
 
 namespace installer::controls {
 

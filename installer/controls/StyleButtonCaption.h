@@ -6,11 +6,12 @@
 // beside, above, below or behind it. The painter draws the caption in one of eight colour modes,
 // after the copies of its special effect.
 
-#include "installer/controls/StyleButtonState.h"
-#include "winport/gdi/Font.h"
+#include <cstdint>
 
 #include <QString>
-#include <cstdint>
+
+#include "installer/controls/StyleButtonState.h"
+#include "winport/gdi/Font.h"
 
 namespace installer::controls {
 

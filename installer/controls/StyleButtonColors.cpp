@@ -1,9 +1,9 @@
 #include "installer/controls/StyleButtonColors.h"
 
+#include <algorithm>
+
 #include "installer/controls/StyleButtonCodes.h"
 #include "winport/gdi/SystemColours.h"
-
-#include <algorithm>
 
 namespace installer::controls {
 

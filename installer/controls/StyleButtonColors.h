@@ -3,10 +3,10 @@
 // channel, TintTowardWhite blends toward white, ResolveColor turns an OLE colour into a colour
 // reference, and DeriveColors computes the whole set from the colour scheme.
 
+#include <cstdint>
+
 #include "installer/controls/StyleButtonState.h"
 #include "winport/gdi/Colour.h"
-
-#include <cstdint>
 
 namespace installer::controls {
 

@@ -1,9 +1,9 @@
 #include "installer/controls/StyleButtonLooks.h"
 
+#include <array>
+
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonPainter.h"
-
-#include <array>
 
 namespace installer::controls {
 

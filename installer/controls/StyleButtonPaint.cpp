@@ -1,11 +1,11 @@
 #include "installer/controls/StyleButtonPaint.h"
 
+#include <QScopeGuard>
+
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonColors.h"
 #include "installer/controls/StyleButtonLooks.h"
 #include "installer/controls/StyleButtonPictures.h"
-
-#include <QScopeGuard>
 
 namespace installer::controls {
 

@@ -3,11 +3,11 @@
 // the button in the asked state: the face, the look of its ButtonType (StyleButtonLooks.h) and
 // its pictures. A paint redraws everything; nothing is kept between paints but the image.
 
+#include <cstdint>
+
 #include "installer/controls/StyleButtonPainter.h"
 #include "installer/controls/StyleButtonState.h"
 #include "winport/gdi/DeviceContext.h"
-
-#include <cstdint>
 
 namespace installer::controls {
 

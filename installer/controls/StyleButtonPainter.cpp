@@ -1,11 +1,11 @@
 #include "installer/controls/StyleButtonPainter.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "installer/controls/StyleButtonColors.h"
 #include "winport/gdi/Brush.h"
 #include "winport/gdi/Pen.h"
-
-#include <cmath>
-#include <cstdlib>
 
 namespace installer::controls {
 

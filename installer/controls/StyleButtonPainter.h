@@ -6,12 +6,12 @@
 // restored before it returns. The caption painter (PaintCaption) and the picture painter
 // (PaintPictures) draw with these primitives; the painter itself knows neither of them.
 
+#include <cstdint>
+#include <optional>
+
 #include "installer/controls/StyleButtonState.h"
 #include "winport/gdi/DeviceContext.h"
 #include "winport/gdi/Font.h"
-
-#include <cstdint>
-#include <optional>
 
 namespace installer::controls {
 

@@ -2,13 +2,13 @@
 // shaded corners), btFocusBox (a lighter face with a soft double frame and a box around the
 // focused caption), btHighlightHover (the selection colours while hovered) and btGradientBar
 // (horizontal gradient lines with two highlight bars).
+#include <QScopeGuard>
+
 #include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonColors.h"
 #include "installer/controls/StyleButtonLooks.h"
 #include "installer/controls/StyleButtonPainter.h"
-
-#include <QScopeGuard>
 
 namespace installer::controls {
 

@@ -1,9 +1,9 @@
 #include "installer/controls/StyleButtonPictureCompositor.h"
 
+#include <cmath>
+
 #include "winport/gdi/Bitmap.h"
 #include "winport/gdi/Brush.h"
-
-#include <cmath>
 
 namespace installer::controls {
 namespace {

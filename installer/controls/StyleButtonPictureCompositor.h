@@ -3,11 +3,11 @@
 // the picture can be drawn as a one-colour silhouette (of its dark pixels only, if asked), in
 // grey, or blended two to one with what lies under it.
 
+#include <optional>
+
 #include "winport/gdi/Colour.h"
 #include "winport/gdi/DeviceContext.h"
 #include "winport/ui/Picture.h"
-
-#include <optional>
 
 namespace installer::controls {
 

@@ -1,16 +1,15 @@
 // StyleButton's saved properties: the 23 keys in the order they are read and written, each with
 // its default and where its value goes. Every key is written on every save (a picture property
 // without a picture leaves no entry); keys are read in any letter case.
-#include "installer/controls/StyleButton.h"
+#include <array>
+#include <exception>
+#include <optional>
 
+#include "installer/controls/StyleButton.h"
 #include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "winport/gdi/SystemColours.h"
 #include "winport/ui/PropertyValue.h"
-
-#include <array>
-#include <exception>
-#include <optional>
 
 namespace installer::controls {
 

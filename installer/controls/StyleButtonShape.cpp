@@ -1,8 +1,8 @@
 #include "installer/controls/StyleButtonShape.h"
 
-#include "installer/controls/StyleButtonCodes.h"
-
 #include <initializer_list>
+
+#include "installer/controls/StyleButtonCodes.h"
 
 namespace installer::controls {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The window shape of each StyleButton look, and the rectangle its focus is shown on.
 
+#include <cstdint>
+
 #include "winport/gdi/Geometry.h"
 #include "winport/gdi/Region.h"
-
-#include <cstdint>
 
 namespace installer::controls {
 

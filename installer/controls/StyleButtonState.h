@@ -7,12 +7,13 @@
 // Kept free of widgets so that the colour derivation, the layout and the painter can be driven
 // on a plain state in tests and by the control alike.
 
+#include <cstdint>
+
+#include <QString>
+
 #include "winport/gdi/Colour.h"
 #include "winport/gdi/Geometry.h"
 #include "winport/ui/Picture.h"
-
-#include <QString>
-#include <cstdint>
 
 namespace installer::controls {
 

@@ -2,18 +2,16 @@
 // and two labels, offscreen: loading a clicked row, writing moves back into it, the order check
 // with its message and jump, the binding to the row itself across deletions, and presses that
 // the message ends.
-#include "cutter/CutRange.h"
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
 
+#include "cutter/CutRange.h"
 #include "cutter/job/TextFormats.h"
 #include "tests/cutter/controls/ScrollBarHarness.h"
 #include "tests/support/SeamLog.h"
 #include "tests/support/TestClock.h"
-
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QMouseEvent>
-#include <QTest>
 
 namespace cutter {
 namespace {

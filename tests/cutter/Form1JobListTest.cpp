@@ -1,14 +1,14 @@
 // The main window's job-list commands as a user reaches them: its buttons and the "Add Folder"
 // menu, with the dialogs answered by the test.
 
-#include <gtest/gtest.h>
+#include <functional>
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
-#include <functional>
+#include <gtest/gtest.h>
 
 #include "LoadedForm.h"
 #include "tests/support/AudioFixtures.h"

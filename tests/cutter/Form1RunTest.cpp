@@ -1,11 +1,11 @@
 // "Cut" on the main window: the run reads the window's rows and settings, shows its job on the
 // status line, and the job-list commands wait while a job serves the event loop.
 
-#include <gtest/gtest.h>
+#include <filesystem>
 
 #include <QFontMetrics>
 #include <QTimer>
-#include <filesystem>
+#include <gtest/gtest.h>
 
 #include "LoadedForm.h"
 #include "tests/support/AudioFixtures.h"

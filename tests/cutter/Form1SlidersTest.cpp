@@ -2,9 +2,8 @@
 // row 1 into the sliders, a click on another row loads that one, and both sliders are painted
 // in the palette of the window's base colour.
 
-#include <gtest/gtest.h>
-
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "LoadedForm.h"
 #include "cutter/SliderLook.h"

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <QSet>
+#include <gtest/gtest.h>
 
 #include "LoadedForm.h"
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include <set>
 
 #include <QAbstractItemView>
 #include <QFile>
 #include <QIcon>
 #include <QScreen>
-#include <set>
+#include <gtest/gtest.h>
 
 #include "LoadedForm.h"
 #include "tests/support/AudioFixtures.h"

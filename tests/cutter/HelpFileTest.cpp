@@ -1,10 +1,10 @@
 // The help file as the build places it beside the cutter, read back by an independent CHM reader.
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/Command.h"
 #include "tests/support/TemporaryFolder.h"

@@ -1,13 +1,13 @@
 // The About window in-process on the off-screen platform: its composite picture, the places of
 // its controls, the one-window rule and what its links and buttons ask of the shell.
 
-#include <gtest/gtest.h>
+#include <chrono>
 
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
+#include <gtest/gtest.h>
 
 #include "cutter/CutterForms.h"
 #include "cutter/Form1.h"

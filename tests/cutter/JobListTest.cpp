@@ -1,10 +1,16 @@
 // The job list over a real list view and the real engine: rows from the open dialog and from
 // folder scans, their columns, icons and order, and Delete / Delete All.
 
-#include "cutter/JobList.h"
+#include <fstream>
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
 
 #include "cutter/BrowseForFolder.h"
 #include "cutter/CutterForms.h"
+#include "cutter/JobList.h"
 #include "cutter/job/EngineObjects.h"
 #include "cutter/job/TextFormats.h"
 #include "tests/support/AudioFixtures.h"
@@ -13,13 +19,6 @@
 #include "winport/text/PathText.h"
 #include "winport/ui/FileDialogs.h"
 #include "winport/ui/StandardControls.h"
-
-#include <gtest/gtest.h>
-
-#include <QGuiApplication>
-#include <QHeaderView>
-#include <QSignalSpy>
-#include <fstream>
 
 namespace cutter {
 namespace {

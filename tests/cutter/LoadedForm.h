@@ -2,10 +2,11 @@
 // The main window after its start-up, in a Windows folder of its own: with the audio engine
 // registered from the built library, or with nothing registered (the engine not installed).
 
-#include <QComboBox>
-#include <QStringList>
 #include <memory>
 #include <string>
+
+#include <QComboBox>
+#include <QStringList>
 
 #include "cutter/Form1.h"
 #include "tests/support/TemporaryFolder.h"

@@ -1,15 +1,13 @@
 // The slider drawing routines on a plain picture: the shades of the base colour with their
 // limits, the frame outline, the two-colour arrow button and part codes that draw nothing.
-#include "cutter/SliderLook.h"
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
 
+#include "cutter/SliderLook.h"
 #include "tests/cutter/controls/ScrollBarHarness.h"
 #include "winport/gdi/Edges.h"
 #include "winport/gdi/SystemColours.h"
-
-#include <gtest/gtest.h>
-
-#include <QImage>
-#include <QPainter>
 
 namespace cutter {
 namespace {

@@ -9,9 +9,6 @@
 //   - a run that says every entry is in place has each entry's file in place, with the contents
 //     of the last entry of that name.
 
-#include <zlib.h>
-
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +20,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <QApplication>
+#include <zlib.h>
 
 #include "installer/ArchiveDirectory.h"
 #include "installer/DecompressData.h"

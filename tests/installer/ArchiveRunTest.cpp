@@ -1,10 +1,11 @@
 // The installer run against archives built here: what it writes, refuses and reports.
 
-#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <climits>
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "InstallerRun.h"
 #include "winport/machine/AnsiCodePage.h"

@@ -1,9 +1,9 @@
 // The extraction loop in process, with a progress window to read back: what the strip is fed and
 // the keep-newer rule, which the installer's run never switches on.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+
+#include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
 #include "InstallerRun.h"

@@ -2,14 +2,14 @@
 // Runs copies of the installer in a private machine: a temporary folder holding the Windows folder
 // (windir), the program's own folder, the message-box log and the registration journal.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TestArchive.h"
 #include "tests/support/TemporaryFolder.h"

@@ -1,18 +1,18 @@
 // The installer's windows as their definitions build them: frmMain's four buttons and frmAbout
 // with its button, loaded from their saved properties; the windows' icon and empty title.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QTest>
+#include <gtest/gtest.h>
+
 #include "installer/controls/StyleButton.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/frmAbout.h"
 #include "installer/frmMain.h"
 #include "tests/support/Command.h"
 #include "winport/ui/Twips.h"
-
-#include <gtest/gtest.h>
-
-#include <QTest>
-#include <algorithm>
-#include <string>
-#include <vector>
 
 namespace installer {
 namespace {

@@ -1,9 +1,9 @@
 #include "TestArchive.h"
 
-#include <zlib.h>
-
 #include <cstring>
 #include <stdexcept>
+
+#include <zlib.h>
 
 namespace installer::test {
 

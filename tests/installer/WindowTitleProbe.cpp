@@ -2,11 +2,12 @@
 // holds for it (its title and icons), as xprop reports them. Run by InstallerWindowsTest under
 // xvfb-run.
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QWindow>
-#include <cstdio>
 
 #include "installer/frmProgress.h"
 

@@ -1,10 +1,10 @@
 #include "tests/support/AudioFixtures.h"
 
-#include "tests/support/Command.h"
-
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+
+#include "tests/support/Command.h"
 
 namespace tests::support {
 

@@ -1,11 +1,11 @@
 #include "tests/support/AudioProbes.h"
 
-#include "tests/support/Command.h"
-
 #include <algorithm>
 #include <cctype>
 #include <sstream>
 #include <string_view>
+
+#include "tests/support/Command.h"
 
 namespace tests::support {
 namespace {

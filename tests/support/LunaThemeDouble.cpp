@@ -1,8 +1,8 @@
 #include "tests/support/LunaThemeDouble.h"
 
-#include "winport/ui/HostedControl.h"
-
 #include <algorithm>
+
+#include "winport/ui/HostedControl.h"
 
 namespace tests::support {
 

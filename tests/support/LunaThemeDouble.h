@@ -3,9 +3,9 @@
 // drawing call (class, part, state, rectangle) instead of drawing. Its theme can be switched to
 // test a theme change; install it with winport::theme's ScopedVisualStyles (VisualStyles.h).
 
-#include "winport/theme/VisualStyles.h"
-
 #include <vector>
+
+#include "winport/theme/VisualStyles.h"
 
 namespace tests::support {
 

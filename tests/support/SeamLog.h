@@ -4,12 +4,12 @@
 // of the test's own, and the lines written to it can be read back at any time. The variable's
 // earlier value comes back afterwards.
 
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TemporaryFolder.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace tests::support {
 

@@ -2,10 +2,10 @@
 // Gives a test a fresh folder of its own, removed with everything in it when the test ends, and a
 // fresh Windows folder: such a folder set as $windir for the same time (the old value comes back).
 
-#include "tests/support/ScopedEnvironment.h"
-
 #include <filesystem>
 #include <string>
+
+#include "tests/support/ScopedEnvironment.h"
 
 namespace tests::support {
 

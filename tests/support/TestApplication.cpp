@@ -1,9 +1,6 @@
 // Gives every test program that links test_support_gui its one application object, made before
 // the first test and destroyed after the last: widgets, fonts and text measuring need it. Tests
 // run it on Qt's offscreen platform (QT_QPA_PLATFORM=offscreen, set by the test registration).
-#include <gtest/gtest.h>
-#include <QApplication>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +8,9 @@
 #include <string>
 #include <string_view>
 #include <thread>
+
+#include <QApplication>
+#include <gtest/gtest.h>
 
 namespace tests::support {
 namespace {

@@ -4,9 +4,9 @@
 // time order (a timer started or stopped by a tick takes effect at once), so the order of ticks
 // is the order real time would give.
 
-#include "winport/ui/TimerClock.h"
-
 #include <map>
+
+#include "winport/ui/TimerClock.h"
 
 namespace tests::support {
 

@@ -1,11 +1,11 @@
 // The packer's archives, read back with the installer's own record reader and zlib.
 
-#include <gtest/gtest.h>
-#include <zlib.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "installer/archive/ArchiveRecords.h"
 #include "tools/ArchiveWriter.h"

@@ -2,7 +2,6 @@
 
 #include "vendor/xpsuite2005/XPButton.h"
 #include "vendor/xpsuite2005/XPCheckBox.h"
-
 #include "winport/ui/ControlRegistry.h"
 
 namespace xpsuite2005 {

@@ -1,7 +1,6 @@
 #include "vendor/xpsuite2005/XPButton.h"
 
 #include "vendor/xpsuite2005/XPLook.h"
-
 #include "winport/gdi/Brush.h"
 #include "winport/gdi/Region.h"
 #include "winport/ui/Input.h"

@@ -5,7 +5,6 @@
 // "gradientcolor" (draw the gradient), "gradientcolor1" (top), "gradientcolor2" (bottom).
 
 #include "vendor/xpsuite2005/XPControl.h"
-
 #include "winport/gdi/Colour.h"
 
 namespace xpsuite2005 {

@@ -1,10 +1,9 @@
 #include "vendor/xpsuite2005/XPCheckBox.h"
 
-#include "vendor/xpsuite2005/XPLook.h"
-
-#include "winport/gdi/Brush.h"
-
 #include <array>
+
+#include "vendor/xpsuite2005/XPLook.h"
+#include "winport/gdi/Brush.h"
 
 namespace xpsuite2005 {
 

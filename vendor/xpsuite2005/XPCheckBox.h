@@ -5,7 +5,6 @@
 // the container shows through; otherwise the button face).
 
 #include "vendor/xpsuite2005/XPControl.h"
-
 #include "winport/gdi/Colour.h"
 
 namespace xpsuite2005 {

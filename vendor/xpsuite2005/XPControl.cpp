@@ -1,12 +1,13 @@
 #include "vendor/xpsuite2005/XPControl.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QEvent>
+
 #include "winport/gdi/Brush.h"
 #include "winport/ui/Guarded.h"
 #include "winport/ui/Input.h"
-
-#include <QEvent>
-#include <algorithm>
-#include <cmath>
 
 namespace xpsuite2005 {
 

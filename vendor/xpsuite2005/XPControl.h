@@ -5,12 +5,12 @@
 // it elsewhere does nothing. Space does the same from the keyboard: pressed on key down,
 // activated on key up.
 
+#include <QObject>
+#include <QString>
+
 #include "winport/gdi/DeviceContext.h"
 #include "winport/gdi/Font.h"
 #include "winport/ui/HostedControl.h"
-
-#include <QObject>
-#include <QString>
 
 namespace xpsuite2005 {
 

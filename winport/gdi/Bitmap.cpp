@@ -1,11 +1,11 @@
 #include "winport/gdi/Bitmap.h"
 
-#include "winport/gdi/DeviceContext.h"
-#include "winport/gdi/detail/BitmapStore.h"
-
 #include <algorithm>
 #include <limits>
 #include <new>
+
+#include "winport/gdi/DeviceContext.h"
+#include "winport/gdi/detail/BitmapStore.h"
 
 namespace winport::gdi {
 

@@ -6,14 +6,15 @@
 // context that has it selected). Creating a bitmap of zero (or negative) size gives a null
 // bitmap; selecting, blitting or reading a null bitmap does nothing.
 
-#include "winport/gdi/Colour.h"
-#include "winport/gdi/Geometry.h"
-
-#include <QImage>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include <QImage>
+
+#include "winport/gdi/Colour.h"
+#include "winport/gdi/Geometry.h"
 
 namespace winport::gdi {
 

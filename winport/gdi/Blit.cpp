@@ -1,9 +1,9 @@
 // Pixel transfers between contexts and from device-independent bytes.
+#include <vector>
+
 #include "winport/gdi/DeviceContext.h"
 #include "winport/gdi/detail/BitmapStore.h"
 #include "winport/gdi/detail/Surface.h"
-
-#include <vector>
 
 namespace winport::gdi {
 namespace {

@@ -3,11 +3,11 @@
 // from a one-bit bitmap (bit 1 paints in the context's background colour, bit 0 in its text
 // colour; the pattern is aligned to the context's origin). Value type.
 
-#include "winport/gdi/Colour.h"
-#include "winport/gdi/SystemColours.h"
-
 #include <array>
 #include <cstdint>
+
+#include "winport/gdi/Colour.h"
+#include "winport/gdi/SystemColours.h"
 
 namespace winport::gdi {
 

@@ -2,8 +2,9 @@
 // Colour references as the ported programs hold them: 0x00BBGGRR, red in the lowest byte.
 // Qt's colour types keep red high, so every crossing goes through toQColor/fromQColor.
 
-#include <QColor>
 #include <cstdint>
+
+#include <QColor>
 
 namespace winport::gdi {
 

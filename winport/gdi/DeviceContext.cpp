@@ -1,11 +1,11 @@
 #include "winport/gdi/DeviceContext.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "winport/gdi/detail/BitmapStore.h"
 #include "winport/gdi/detail/Raster.h"
 #include "winport/gdi/detail/Surface.h"
-
-#include <algorithm>
-#include <utility>
 
 namespace winport::gdi {
 namespace {

@@ -5,6 +5,11 @@
 // current position (0, 0), brush origin at the context's origin. Everything but glyphs is drawn
 // by our own integer code; pixels outside the surface are silently dropped.
 
+#include <span>
+
+#include <QImage>
+#include <QString>
+
 #include "winport/gdi/Bitmap.h"
 #include "winport/gdi/Brush.h"
 #include "winport/gdi/Colour.h"
@@ -13,10 +18,6 @@
 #include "winport/gdi/Pen.h"
 #include "winport/gdi/Region.h"
 #include "winport/gdi/TextFlags.h"
-
-#include <QImage>
-#include <QString>
-#include <span>
 
 namespace winport::gdi {
 

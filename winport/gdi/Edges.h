@@ -1,9 +1,9 @@
 #pragma once
 // Three-dimensional edges and the scroll-arrow frame control in the classic colours.
 
-#include "winport/gdi/DeviceContext.h"
-
 #include <QFlags>
+
+#include "winport/gdi/DeviceContext.h"
 
 namespace winport::gdi {
 

@@ -3,9 +3,10 @@
 // windows name are mapped onto fonts that Debian packages install; the size in pixels is
 // points x 96 / 72 rounded with halves to even (8.25 pt is 11 px).
 
+#include <cstdint>
+
 #include <QFont>
 #include <QString>
-#include <cstdint>
 
 namespace winport::gdi {
 

@@ -1,8 +1,7 @@
-#include "winport/gdi/Edges.h"
-
-#include "winport/gdi/SystemColours.h"
-
 #include <algorithm>
+
+#include "winport/gdi/Edges.h"
+#include "winport/gdi/SystemColours.h"
 
 namespace winport::gdi {
 namespace {

@@ -2,8 +2,9 @@
 // Integer geometry in device pixels. A Rect includes its left column and top row and excludes
 // its right column and bottom row, as Windows rectangles do.
 
-#include <QRect>
 #include <algorithm>
+
+#include <QRect>
 
 namespace winport::gdi {
 

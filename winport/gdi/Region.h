@@ -2,10 +2,11 @@
 // Regions as Windows keeps them: unions of rectangles, built from rectangles, rounded
 // rectangles and ellipses with Windows' pixel rules, combined with and/or/xor/difference.
 
-#include "winport/gdi/Geometry.h"
+#include <vector>
 
 #include <QRegion>
-#include <vector>
+
+#include "winport/gdi/Geometry.h"
 
 namespace winport::gdi {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The classic system colour table, its change notice, and the system metrics the controls read.
 
-#include "winport/gdi/Colour.h"
-
 #include <functional>
 #include <memory>
+
+#include "winport/gdi/Colour.h"
 
 namespace winport::gdi {
 

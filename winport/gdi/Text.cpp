@@ -1,15 +1,15 @@
 // Text output: "&" prefixes, line and word breaking, alignment, and glyphs drawn by QPainter
 // without antialiasing into a coverage mask that our own code copies in the text colour.
-#include "winport/gdi/DeviceContext.h"
-#include "winport/gdi/detail/Surface.h"
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 
-#include <algorithm>
-#include <optional>
-#include <vector>
+#include "winport/gdi/DeviceContext.h"
+#include "winport/gdi/detail/Surface.h"
 
 namespace winport::gdi {
 namespace {

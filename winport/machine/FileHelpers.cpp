@@ -1,7 +1,5 @@
 #include "winport/machine/FileHelpers.h"
 
-#include "winport/machine/CommittedFile.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +9,8 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "winport/machine/CommittedFile.h"
 
 namespace winport::machine {
 namespace {

@@ -4,10 +4,11 @@
 // UTF-8 are kept one by one as the lone surrogates U+DC80 to U+DCFF, which valid UTF-8 can never
 // produce, so pathBytes(pathText(bytes)) == bytes for every byte string.
 
-#include <QString>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include <QString>
 
 namespace winport::text {
 

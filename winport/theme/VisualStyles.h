@@ -4,11 +4,12 @@
 // service in use reports no theme and draws nothing, and themed styles fall back to classic.
 // Tests install a double (tests/support/LunaThemeDouble.h).
 
-#include "winport/gdi/Geometry.h"
-#include "winport/ui/WindowHandle.h"
+#include <cstdint>
 
 #include <QString>
-#include <cstdint>
+
+#include "winport/gdi/Geometry.h"
+#include "winport/ui/WindowHandle.h"
 
 namespace winport::gdi {
 class DeviceContext;

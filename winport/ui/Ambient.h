@@ -2,9 +2,9 @@
 // The container's ambient properties that a hosted control reads (the standard OLE set the
 // controls use). A change reaches each control as an ambient-change notice with the name.
 
-#include "winport/gdi/Font.h"
-
 #include <QString>
+
+#include "winport/gdi/Font.h"
 
 namespace winport::ui {
 

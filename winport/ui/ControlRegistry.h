@@ -4,10 +4,11 @@
 // registerXxxControls() function that the program and its tests call); a static registrar object
 // would be dropped by the linker from a static library.
 
-#include "winport/ui/HostedControl.h"
+#include <functional>
 
 #include <QString>
-#include <functional>
+
+#include "winport/ui/HostedControl.h"
 
 namespace winport::ui {
 

@@ -1,12 +1,12 @@
 #include "winport/ui/FileDialogs.h"
 
-#include "winport/text/PathText.h"
-#include "winport/ui/HostedControl.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include "winport/text/PathText.h"
+#include "winport/ui/HostedControl.h"
 
 namespace winport::ui {
 namespace {

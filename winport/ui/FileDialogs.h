@@ -5,10 +5,11 @@
 // paths (one folder's files) separated by TAB, as the file system's bytes; an empty line, or no
 // line left, is a cancel. Paths come back as pathText (PathText.h), so no name is lost.
 
+#include <deque>
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <deque>
 
 namespace winport::ui {
 

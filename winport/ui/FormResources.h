@@ -3,11 +3,12 @@
 // definitions ":/<folder>/<name>.json" and the icon's files ":/<folder>/icon<size>.png". The
 // program registers its resources and control types before it asks for them.
 
-#include "winport/ui/WindowDefinition.h"
+#include <initializer_list>
 
 #include <QIcon>
 #include <QString>
-#include <initializer_list>
+
+#include "winport/ui/WindowDefinition.h"
 
 namespace winport::ui {
 

@@ -2,9 +2,10 @@
 // Runs one handler so that no exception leaves it into Qt: a failure is logged with where it
 // happened, and the event ends there.
 
+#include <exception>
+
 #include <QObject>
 #include <QtGlobal>
-#include <exception>
 
 namespace winport::ui {
 

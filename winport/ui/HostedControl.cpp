@@ -1,15 +1,16 @@
 #include "winport/ui/HostedControl.h"
 
-#include "winport/ui/Guarded.h"
-#include "winport/ui/Pointer.h"
+#include <algorithm>
+#include <set>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
-#include <algorithm>
-#include <set>
+
+#include "winport/ui/Guarded.h"
+#include "winport/ui/Pointer.h"
 
 namespace winport::ui {
 namespace {

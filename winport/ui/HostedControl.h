@@ -17,6 +17,11 @@
 // gives onCancelMode, and its release is not reported. No exception leaves a handler into Qt:
 // one is logged and the event ends there.
 
+#include <functional>
+#include <vector>
+
+#include <QString>
+
 #include "winport/gdi/Font.h"
 #include "winport/gdi/Region.h"
 #include "winport/gdi/SystemColours.h"
@@ -27,10 +32,6 @@
 #include "winport/ui/SurfaceWidget.h"
 #include "winport/ui/WindowHandle.h"
 #include "winport/ui/WindowTimers.h"
-
-#include <QString>
-#include <functional>
-#include <vector>
 
 class QShortcut;
 

@@ -3,16 +3,16 @@
 // in place of a press, and its release clicks nothing), mouse capture, and the cancel of a press
 // that is lost.
 
-#include "winport/ui/Guarded.h"
-#include "winport/ui/HostedControl.h"
-#include "winport/ui/Pointer.h"
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
+
+#include "winport/ui/Guarded.h"
+#include "winport/ui/HostedControl.h"
+#include "winport/ui/Pointer.h"
 
 namespace winport::ui {
 namespace {

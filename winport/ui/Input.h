@@ -3,9 +3,10 @@
 // the window messages, the host's Button/Shift codes of the control events, client positions in
 // pixels, and virtual-key codes.
 
+#include <cstdint>
+
 #include <QPoint>
 #include <Qt>
-#include <cstdint>
 
 namespace winport::ui {
 

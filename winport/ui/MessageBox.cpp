@@ -1,15 +1,15 @@
 #include "winport/ui/MessageBox.h"
 
-#include "winport/ui/HostedControl.h"
-#include "winport/ui/TitleBarWidth.h"
+#include <cstdio>
+#include <vector>
 
 #include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QPushButton>
 
-#include <cstdio>
-#include <vector>
+#include "winport/ui/HostedControl.h"
+#include "winport/ui/TitleBarWidth.h"
 
 namespace winport::ui {
 namespace {

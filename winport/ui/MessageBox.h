@@ -7,11 +7,11 @@
 // standard error stream and the answer is its first button's. A shown box is at least as wide as
 // its title needs in the window system's title bar, and carries the program's icon.
 
+#include <memory>
+
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
-
-#include <memory>
 
 namespace winport::ui {
 

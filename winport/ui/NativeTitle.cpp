@@ -1,13 +1,13 @@
 #include "winport/ui/NativeTitle.h"
 
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#include <QGuiApplication>
-#include <QWindow>
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 namespace winport::ui {
 namespace {

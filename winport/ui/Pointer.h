@@ -3,13 +3,14 @@
 // any of our windows; tests may set it) and the window under a point, found as Windows finds it:
 // hidden and disabled windows are skipped and window shapes (masks) are honoured.
 
-#include "winport/ui/Picture.h"
-#include "winport/ui/WindowHandle.h"
+#include <optional>
 
 #include <QCursor>
 #include <QPoint>
 #include <QWidget>
-#include <optional>
+
+#include "winport/ui/Picture.h"
+#include "winport/ui/WindowHandle.h"
 
 namespace winport::ui {
 

@@ -6,12 +6,13 @@
 // nothing when the value equals that default (and drops an entry stored before), as hosts do to
 // keep bags small.
 
-#include "winport/ui/PropertyValue.h"
-
-#include <QString>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <QString>
+
+#include "winport/ui/PropertyValue.h"
 
 namespace winport::ui {
 

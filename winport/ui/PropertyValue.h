@@ -4,14 +4,15 @@
 // number). A conversion that cannot be made throws PropertyTypeError, which ends a load at that
 // key as the platform's type-mismatch error does.
 
-#include "winport/gdi/Colour.h"
-#include "winport/gdi/Font.h"
-#include "winport/ui/Picture.h"
-
-#include <QString>
 #include <cstdint>
 #include <stdexcept>
 #include <variant>
+
+#include <QString>
+
+#include "winport/gdi/Colour.h"
+#include "winport/gdi/Font.h"
+#include "winport/ui/Picture.h"
 
 namespace winport::ui {
 

@@ -1,6 +1,6 @@
-#include "winport/ui/StandardControls.h"
-
 #include <QHeaderView>
+
+#include "winport/ui/StandardControls.h"
 
 namespace winport::ui {
 

@@ -1,10 +1,5 @@
 #include "winport/ui/StandardControls.h"
 
-#include "winport/gdi/Font.h"
-#include "winport/gdi/SystemColours.h"
-#include "winport/ui/Guarded.h"
-#include "winport/ui/Pointer.h"
-
 #include <QAbstractItemView>
 #include <QJsonArray>
 #include <QMouseEvent>
@@ -14,6 +9,11 @@
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+
+#include "winport/gdi/Font.h"
+#include "winport/gdi/SystemColours.h"
+#include "winport/ui/Guarded.h"
+#include "winport/ui/Pointer.h"
 
 namespace winport::ui {
 namespace {

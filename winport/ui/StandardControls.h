@@ -17,11 +17,7 @@
 // Colours in definitions are OLE colours (0x00BBGGRR); system colours are translated. They are
 // the colours of the enabled control: a disabled control shows the system's disabled colours.
 
-#include "winport/gdi/Colour.h"
-#include "winport/ui/Picture.h"
-#include "winport/ui/SurfaceWidget.h"
-#include "winport/ui/WindowDefinition.h"
-#include "winport/ui/WindowTimers.h"
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +28,12 @@
 #include <QObject>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <vector>
+
+#include "winport/gdi/Colour.h"
+#include "winport/ui/Picture.h"
+#include "winport/ui/SurfaceWidget.h"
+#include "winport/ui/WindowDefinition.h"
+#include "winport/ui/WindowTimers.h"
 
 namespace winport::ui {
 

@@ -1,10 +1,11 @@
 #include "winport/ui/TimerClock.h"
 
-#include <QTimer>
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include <QTimer>
 
 namespace winport::ui {
 namespace {

@@ -1,8 +1,8 @@
 #include "winport/ui/TitleBarWidth.h"
 
-#include "winport/gdi/Font.h"
-
 #include <QFontMetrics>
+
+#include "winport/gdi/Font.h"
 
 namespace winport::ui {
 namespace {

@@ -1,5 +1,19 @@
 #include "winport/ui/Window.h"
 
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
 #include "winport/gdi/Font.h"
 #include "winport/ui/ControlRegistry.h"
 #include "winport/ui/Guarded.h"
@@ -8,18 +22,6 @@
 #include "winport/ui/ProgramIdentity.h"
 #include "winport/ui/StandardControls.h"
 #include "winport/ui/Twips.h"
-
-#include <cxxabi.h>
-#include <QCloseEvent>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPointer>
-#include <QScreen>
-#include <algorithm>
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
 
 namespace winport::ui {
 namespace {

@@ -7,6 +7,16 @@
 // loaded from their bags (or initialised when they have none) and told the window's ambient
 // properties. A program window derives from Window and finds its controls by name.
 
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QEventLoop>
+#include <QString>
+#include <QWidget>
+
 #include "winport/gdi/Region.h"
 #include "winport/ui/Ambient.h"
 #include "winport/ui/HostedControl.h"
@@ -14,15 +24,6 @@
 #include "winport/ui/WindowDefinition.h"
 #include "winport/ui/WindowDrag.h"
 #include "winport/ui/WindowTimers.h"
-
-#include <QEventLoop>
-#include <QString>
-#include <QWidget>
-#include <deque>
-#include <map>
-#include <memory>
-#include <optional>
-#include <vector>
 
 namespace winport::ui {
 

@@ -24,17 +24,18 @@
 //             "picture": <picture>  |  "empty": null   (the bag keeps the listed order)
 // Colours are 0x00BBGGRR numbers (or 0x800000ii for system colours).
 
-#include "winport/gdi/Colour.h"
-#include "winport/gdi/Font.h"
-#include "winport/ui/Picture.h"
-#include "winport/ui/PropertyBag.h"
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include <QJsonObject>
 #include <QRect>
 #include <QString>
-#include <optional>
-#include <stdexcept>
-#include <vector>
+
+#include "winport/gdi/Colour.h"
+#include "winport/gdi/Font.h"
+#include "winport/ui/Picture.h"
+#include "winport/ui/PropertyBag.h"
 
 namespace winport::ui {
 

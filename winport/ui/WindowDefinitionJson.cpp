@@ -1,10 +1,10 @@
 // The JSON form of window definitions (layout in WindowDefinition.h).
 
-#include "winport/ui/WindowDefinition.h"
-
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include "winport/ui/WindowDefinition.h"
 
 namespace winport::ui {
 namespace {

@@ -3,8 +3,9 @@
 // controls can hold and compare "their window" as the programs do (hWnd) and the window under a
 // point can be compared with it.
 
-#include <QWidget>
 #include <cstdint>
+
+#include <QWidget>
 
 namespace winport::ui {
 

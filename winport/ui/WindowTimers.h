@@ -3,10 +3,10 @@
 // with the new period; killing one that does not run is harmless. Ticks call the window's timer
 // handler with the identifier on the UI thread. All timers stop when the object goes.
 
-#include "winport/ui/TimerClock.h"
-
 #include <functional>
 #include <map>
+
+#include "winport/ui/TimerClock.h"
 
 namespace winport::ui {
 

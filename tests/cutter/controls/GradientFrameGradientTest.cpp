@@ -1,15 +1,15 @@
 // DrawGradient: the lines it draws, their colours, and the angle as it is used.
-#include "cutter/controls/GradientFrame.h"
-#include "cutter/controls/GradientFrameError.h"
-#include "cutter/controls/GradientFrameGradient.h"
-
-#include <gtest/gtest.h>
-
-#include <QImage>
 #include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "cutter/controls/GradientFrame.h"
+#include "cutter/controls/GradientFrameError.h"
+#include "cutter/controls/GradientFrameGradient.h"
 
 namespace cutter::controls {
 namespace {

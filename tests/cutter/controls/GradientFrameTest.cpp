@@ -1,20 +1,19 @@
 // GradientFrame's picture, window shape, icon and saved properties.
-#include "cutter/controls/GradientFrame.h"
-#include "cutter/controls/GradientFrameError.h"
-#include "cutter/controls/GradientFrameGradient.h"
-#include "cutter/controls/GradientFrameIconResource.h"
-
-#include "winport/gdi/Region.h"
-#include "winport/kernel/Resources.h"
-
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <vector>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "cutter/controls/GradientFrame.h"
+#include "cutter/controls/GradientFrameError.h"
+#include "cutter/controls/GradientFrameGradient.h"
+#include "cutter/controls/GradientFrameIconResource.h"
+#include "winport/gdi/Region.h"
+#include "winport/kernel/Resources.h"
 
 namespace cutter::controls {
 namespace {

@@ -4,19 +4,18 @@
 // events, the owner-draw requests and the pixels. Change and Scroll are counted for every test;
 // a test connects whatever else a slot should do.
 
-#include "cutter/controls/SkinScrollBar.h"
-#include "tests/support/TestClock.h"
-#include "winport/ui/PropertyBag.h"
-
-#include <QApplication>
-#include <QMouseEvent>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <vector>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "cutter/controls/SkinScrollBar.h"
+#include "tests/support/TestClock.h"
+#include "winport/ui/PropertyBag.h"
 
 namespace cutter::controls {
 

@@ -1,10 +1,10 @@
 // The scroll bar's numbers without a window: thumb length and position, value from a thumb place,
 // the clamps of the setters and of saved properties, and extreme 32-bit ranges.
-#include "cutter/controls/ScrollbarModel.h"
+#include <climits>
 
 #include <gtest/gtest.h>
 
-#include <climits>
+#include "cutter/controls/ScrollbarModel.h"
 
 namespace cutter::controls {
 namespace {

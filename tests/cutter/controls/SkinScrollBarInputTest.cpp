@@ -1,12 +1,11 @@
 // The pointer on a 193 x 17 horizontal bar (buttons 0-17 and 176-193, thumb 14 pixels, Max 100):
 // thumb drag and its snap-back area, auto-repeat and paging on the test clock, every way a press
 // can be lost, double clicks and hover.
+#include <QFile>
+
 #include "ScrollBarHarness.h"
 #include "tests/support/SeamLog.h"
-
 #include "winport/ui/MessageBox.h"
-
-#include <QFile>
 
 namespace cutter::controls {
 namespace {

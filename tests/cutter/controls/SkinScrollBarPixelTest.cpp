@@ -3,7 +3,6 @@
 // without a theme drawn exactly as classic, and the themed parts and states through the Luna
 // double.
 #include "ScrollBarHarness.h"
-
 #include "tests/support/LunaThemeDouble.h"
 #include "winport/gdi/Edges.h"
 #include "winport/gdi/SystemColours.h"

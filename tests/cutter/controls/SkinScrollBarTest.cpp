@@ -1,14 +1,13 @@
 // The control as its owner sees it: owner-draw requests for every kind of layout, the events its
 // setters raise, its saved properties, design mode and About.
-#include "ScrollBarHarness.h"
-#include "tests/support/SeamLog.h"
-
-#include "winport/ui/Ambient.h"
-#include "winport/ui/ControlRegistry.h"
+#include <memory>
 
 #include <QFile>
 
-#include <memory>
+#include "ScrollBarHarness.h"
+#include "tests/support/SeamLog.h"
+#include "winport/ui/Ambient.h"
+#include "winport/ui/ControlRegistry.h"
 
 namespace cutter::controls {
 namespace {

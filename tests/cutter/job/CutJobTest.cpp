@@ -2,11 +2,6 @@
 // the cut starts and how long it is (checked on the samples of a ramp), every output format from
 // both readers with its rate, channels and bit rate, the tag step, and the jobs that are skipped.
 
-#include "cutter/job/CutJob.h"
-#include "cutter/job/JobInput.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "cutter/job/CutJob.h"
+#include "cutter/job/JobInput.h"
 #include "tests/cutter/job/PlainRunHost.h"
 #include "tests/cutter/job/RegisteredEngine.h"
 #include "tests/support/AudioFixtures.h"

@@ -1,11 +1,5 @@
 // The folder scan on real trees: order, letter case, links, and files or folders that fail.
 
-#include "cutter/job/FolderScan.h"
-
-#include "tests/support/TemporaryFolder.h"
-
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +7,11 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cutter/job/FolderScan.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace cutter {
 namespace {

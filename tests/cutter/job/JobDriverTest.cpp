@@ -2,16 +2,15 @@
 // message-box object: its messages in order as the message-box seam records them, which rows get
 // a job, and what the window may do while a job serves the event loop.
 
-#include "cutter/job/JobDriver.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "cutter/job/JobDriver.h"
 #include "tests/cutter/job/PlainRunHost.h"
 #include "tests/cutter/job/RegisteredEngine.h"
 #include "tests/support/AudioFixtures.h"

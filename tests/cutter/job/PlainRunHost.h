@@ -4,10 +4,11 @@
 // It is the run's settings as well as its host. Standard boxes are shown as the main window shows
 // them, an OK box titled with the program's title, so the message-box seam records them.
 
-#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
+
+#include <QString>
 
 #include "cutter/job/JobHost.h"
 #include "cutter/job/JobSettings.h"

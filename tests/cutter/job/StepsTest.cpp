@@ -1,14 +1,12 @@
 // A skipped step is silent for the user and, when its logging category is on, says where and why
 // it failed.
 
-#include "cutter/job/Steps.h"
-
-#include <gtest/gtest.h>
-
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include "cutter/job/CutJob.h"
+#include "cutter/job/Steps.h"
 
 namespace cutter {
 namespace {

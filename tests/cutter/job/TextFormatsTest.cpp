@@ -1,15 +1,14 @@
 // The size, time, name and selection texts the job list shows and reads.
 
-#include "cutter/job/TextFormats.h"
-
-#include "tests/support/TemporaryFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <QLocale>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include "cutter/job/TextFormats.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace cutter {
 namespace {

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/AudioEngine.h"
 #include "tests/support/AudioFixtures.h"

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/write/AudioWriter.h"
 #include "engine/write/WmaLibrary.h"

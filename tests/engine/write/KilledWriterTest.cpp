@@ -1,10 +1,10 @@
 // A conversion killed at any point: the output's name holds the file that was there before (or no
 // file) or the complete output, and the folder holds nothing else, not even a hidden piece.
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/write/AudioWriter.h"
 #include "engine/write/WmaLibrary.h"

@@ -1,13 +1,13 @@
 #include "ButtonFixture.h"
 
+#include <stdexcept>
+
 #include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonColors.h"
 #include "installer/controls/StyleButtonPaint.h"
 #include "installer/controls/StyleButtonShape.h"
 #include "winport/gdi/SystemColours.h"
-
-#include <stdexcept>
 
 namespace installer::controls::test {
 

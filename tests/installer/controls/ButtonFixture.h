@@ -2,11 +2,11 @@
 // A button's state without a widget, painted into an image of its own size: the painter and the
 // layout exactly as the control runs them, with the hover, focus and default flags set by hand.
 
-#include "installer/controls/StyleButtonPainter.h"
-#include "installer/controls/StyleButtonState.h"
-
 #include <QImage>
 #include <QString>
+
+#include "installer/controls/StyleButtonPainter.h"
+#include "installer/controls/StyleButtonState.h"
 
 namespace installer::controls::test {
 

@@ -4,22 +4,21 @@
 // mouse and key input as the window would, move the pointer, read its events as text and sample
 // its pixels.
 
-#include "installer/controls/StyleButton.h"
-#include "installer/controls/StyleButtonCodes.h"
-#include "tests/support/TestClock.h"
-#include "winport/ui/Pointer.h"
-#include "winport/ui/PropertyBag.h"
+#include <chrono>
+#include <ostream>
+#include <utility>
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStringList>
-#include <utility>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <ostream>
+#include "installer/controls/StyleButton.h"
+#include "installer/controls/StyleButtonCodes.h"
+#include "tests/support/TestClock.h"
+#include "winport/ui/Pointer.h"
+#include "winport/ui/PropertyBag.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* out) {

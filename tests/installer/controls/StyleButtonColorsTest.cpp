@@ -1,9 +1,9 @@
 // The button's colour arithmetic and the colour set of each scheme.
+#include <gtest/gtest.h>
+
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonColors.h"
 #include "winport/gdi/SystemColours.h"
-
-#include <gtest/gtest.h>
 
 namespace installer::controls {
 namespace {

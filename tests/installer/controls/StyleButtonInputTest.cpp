@@ -1,12 +1,12 @@
 // What the button raises, in which order, and which look it leaves, for each way of using it:
 // clicks of every mouse button, a drag off and back, a double click, the space key and a key in
 // between, hover on the test clock, and a pointer whose window is covered, cut away or disabled.
-#include "ButtonHarness.h"
-#include "winport/gdi/SystemColours.h"
+#include <functional>
 
 #include <QTest>
 
-#include <functional>
+#include "ButtonHarness.h"
+#include "winport/gdi/SystemColours.h"
 
 namespace installer::controls {
 namespace {

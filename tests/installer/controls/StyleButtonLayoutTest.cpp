@@ -1,15 +1,14 @@
 // The button's window shapes, focus rectangles, access keys and caption layout.
-#include "ButtonFixture.h"
+#include <set>
+#include <utility>
 
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include "ButtonFixture.h"
 #include "installer/controls/StyleButtonCaption.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonShape.h"
-
-#include <gtest/gtest.h>
-
-#include <QFontMetrics>
-#include <set>
-#include <utility>
 
 namespace installer::controls::test {
 namespace {

@@ -2,13 +2,13 @@
 // set, focused, with no caption: normal, pressed and disabled for each type, and the variants its
 // drawing steps name (hover, default button). Then one sheet of every look in every state, with
 // captions and pictures, written to the build folder for review.
-#include "ButtonHarness.h"
-
-#include <QFocusEvent>
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include <QFocusEvent>
+
+#include "ButtonHarness.h"
 
 namespace installer::controls {
 namespace {

@@ -1,16 +1,15 @@
 // The paint routine and the gradient look (type 3) at the installer's size: 97 x 25 pixels with a
 // face of (192, 192, 192), checked pixel by pixel in every state.
-#include "ButtonFixture.h"
+#include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include "ButtonFixture.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonColors.h"
 #include "installer/controls/StyleButtonPaint.h"
 #include "installer/controls/StyleButtonPainter.h"
 #include "winport/gdi/SystemColours.h"
-
-#include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace installer::controls::test {
 namespace {

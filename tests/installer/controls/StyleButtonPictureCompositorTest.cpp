@@ -1,13 +1,12 @@
 // Pictures laid onto a drawing pixel by pixel: the mask colour, silhouettes, grey and blended
 // pixels, icons over the mask colour, and areas that reach beyond the picture or the drawing.
-#include "installer/controls/StyleButtonPictureCompositor.h"
-
-#include "tests/winport/gdi/Canvas.h"
+#include <initializer_list>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <vector>
+#include "installer/controls/StyleButtonPictureCompositor.h"
+#include "tests/winport/gdi/Canvas.h"
 
 namespace installer::controls {
 namespace {

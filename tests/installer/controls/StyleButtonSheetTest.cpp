@@ -1,18 +1,17 @@
 // A sheet of all fourteen looks in the system colours, each normal, hovered, pressed, focused and
 // disabled, and a row of pictures in their five places, written to the build folder for review.
-#include "installer/controls/StyleButton.h"
-#include "installer/controls/StyleButtonCodes.h"
-#include "tests/support/TestClock.h"
-#include "winport/ui/PropertyBag.h"
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <gtest/gtest.h>
+
+#include "installer/controls/StyleButton.h"
+#include "installer/controls/StyleButtonCodes.h"
+#include "tests/support/TestClock.h"
+#include "winport/ui/PropertyBag.h"
 
 namespace installer::controls {
 namespace {

@@ -1,14 +1,14 @@
 // The button control as a host drives it: saved properties, assignments, life cycle.
+#include <vector>
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
 #include "installer/controls/StyleButton.h"
 #include "installer/controls/StyleButtonCodes.h"
 #include "installer/controls/StyleButtonError.h"
 #include "installer/controls/StyleButtonShape.h"
 #include "winport/gdi/SystemColours.h"
-
-#include <gtest/gtest.h>
-
-#include <QStringList>
-#include <vector>
 
 namespace installer::controls {
 namespace {

@@ -1,13 +1,13 @@
 // The stand-in libraries register and unregister one class of their own each, and say so in the
 // registration journal.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/TemporaryFolder.h"
 #include "winport/com/Unknown.h"

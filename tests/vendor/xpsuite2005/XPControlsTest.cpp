@@ -1,16 +1,16 @@
 // XPButton and XPCheckBox: clicks as users make them, the check box's value in its handler, the
 // saved keys the windows store, and a picture of both for review.
-#include "vendor/xpsuite2005/XPButton.h"
-#include "vendor/xpsuite2005/XPCheckBox.h"
-
-#include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <functional>
-#include <vector>
+#include <gtest/gtest.h>
+
+#include "vendor/xpsuite2005/XPButton.h"
+#include "vendor/xpsuite2005/XPCheckBox.h"
 
 namespace xpsuite2005 {
 namespace {

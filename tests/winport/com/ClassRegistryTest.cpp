@@ -1,11 +1,10 @@
-#include "winport/com/ClassRegistry.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/TemporaryFolder.h"
+#include "winport/com/ClassRegistry.h"
 
 namespace winport::com {
 namespace {

@@ -1,8 +1,4 @@
-#include "winport/com/ObjectCreation.h"
-
 #include <sys/wait.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,11 +7,14 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/winport/com/TestServer.h"
 #include "winport/com/ClassRegistry.h"
 #include "winport/com/LocalClassTable.h"
+#include "winport/com/ObjectCreation.h"
 #include "winport/com/ServerSupport.h"
 #include "winport/kernel/Library.h"
 

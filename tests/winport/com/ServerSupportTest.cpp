@@ -1,8 +1,7 @@
-#include "winport/com/ServerSupport.h"
-
 #include <gtest/gtest.h>
 
 #include "winport/com/ComPtr.h"
+#include "winport/com/ServerSupport.h"
 
 namespace winport::com {
 namespace {

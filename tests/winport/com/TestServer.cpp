@@ -1,5 +1,6 @@
 // A server library written the way the engine's libraries are: two classes, four entry points.
 #include "tests/winport/com/TestServer.h"
+
 #include "winport/com/ServerSupport.h"
 
 namespace winport::com::test {

@@ -1,10 +1,9 @@
-#include "winport/gdi/DeviceContext.h"
-
-#include "Canvas.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "Canvas.h"
+#include "winport/gdi/DeviceContext.h"
 
 namespace winport::gdi {
 namespace {

@@ -2,11 +2,12 @@
 // A small window-like surface with its device context, pre-filled with a colour that no
 // drawing under test uses, so untouched pixels stand out.
 
-#include "winport/gdi/DeviceContext.h"
-
-#include <QImage>
 #include <set>
 #include <utility>
+
+#include <QImage>
+
+#include "winport/gdi/DeviceContext.h"
 
 namespace winport::gdi::testing {
 

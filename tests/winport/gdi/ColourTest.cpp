@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "Canvas.h"
 #include "winport/gdi/Colour.h"
 #include "winport/gdi/Font.h"
 #include "winport/gdi/SystemColours.h"
-
-#include "Canvas.h"
-
-#include <gtest/gtest.h>
 
 namespace winport::gdi {
 namespace {

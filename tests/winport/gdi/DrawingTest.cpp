@@ -1,10 +1,9 @@
-#include "winport/gdi/DeviceContext.h"
-
-#include "Canvas.h"
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "Canvas.h"
+#include "winport/gdi/DeviceContext.h"
 
 namespace winport::gdi {
 namespace {

@@ -1,13 +1,12 @@
-#include "winport/gdi/Edges.h"
-#include "winport/gdi/SystemColours.h"
-
-#include "Canvas.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Canvas.h"
+#include "winport/gdi/Edges.h"
+#include "winport/gdi/SystemColours.h"
 
 namespace winport::gdi {
 namespace {

@@ -1,13 +1,12 @@
-#include "winport/gdi/DeviceContext.h"
-#include "winport/gdi/Region.h"
-
-#include "Canvas.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Canvas.h"
+#include "winport/gdi/DeviceContext.h"
+#include "winport/gdi/Region.h"
 
 namespace winport::gdi {
 namespace {

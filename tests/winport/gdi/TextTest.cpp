@@ -1,10 +1,9 @@
-#include "winport/gdi/DeviceContext.h"
-
-#include "Canvas.h"
+#include <optional>
 
 #include <gtest/gtest.h>
 
-#include <optional>
+#include "Canvas.h"
+#include "winport/gdi/DeviceContext.h"
 
 namespace winport::gdi {
 namespace {

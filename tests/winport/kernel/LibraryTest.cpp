@@ -1,13 +1,12 @@
-#include "winport/kernel/Library.h"
-
 #include <dlfcn.h>
 #include <sys/stat.h>
 
-#include <gtest/gtest.h>
-
 #include <fstream>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/TemporaryFolder.h"
+#include "winport/kernel/Library.h"
 
 namespace winport::kernel {
 namespace {

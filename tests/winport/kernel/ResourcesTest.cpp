@@ -1,10 +1,10 @@
-#include "winport/kernel/Resources.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "winport/kernel/Resources.h"
 
 namespace winport::kernel {
 namespace {

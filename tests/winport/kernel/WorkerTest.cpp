@@ -1,11 +1,11 @@
-#include "winport/kernel/Worker.h"
-
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <thread>
+
+#include <gtest/gtest.h>
+
+#include "winport/kernel/Worker.h"
 
 namespace winport::kernel {
 namespace {

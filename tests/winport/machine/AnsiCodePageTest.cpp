@@ -1,8 +1,8 @@
-#include "winport/machine/AnsiCodePage.h"
+#include <set>
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include "winport/machine/AnsiCodePage.h"
 
 namespace winport::machine {
 namespace {

@@ -1,13 +1,12 @@
-#include "winport/machine/CommittedFile.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/FileContents.h"
 #include "tests/support/TemporaryFolder.h"
+#include "winport/machine/CommittedFile.h"
 
 namespace winport::machine {
 namespace {

@@ -1,12 +1,11 @@
-#include "winport/machine/DateNumber.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/ScopedEnvironment.h"
+#include "winport/machine/DateNumber.h"
 
 namespace winport::machine {
 namespace {

@@ -1,17 +1,16 @@
-#include "winport/machine/FileHelpers.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/TemporaryFolder.h"
+#include "winport/machine/FileHelpers.h"
 
 namespace winport::machine {
 namespace {

@@ -1,12 +1,11 @@
-#include "winport/machine/Program.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/TemporaryFolder.h"
 #include "winport/machine/FileHelpers.h"
+#include "winport/machine/Program.h"
 
 namespace winport::machine {
 namespace {

@@ -1,13 +1,12 @@
-#include "winport/machine/WindowsFolder.h"
-
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/machine/FileHelpers.h"
+#include "winport/machine/WindowsFolder.h"
 
 namespace winport::machine {
 namespace {

@@ -1,10 +1,10 @@
 // File-system names survive the trip through QString, whatever their bytes.
 
-#include "winport/text/PathText.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "winport/text/PathText.h"
 
 namespace winport::text {
 namespace {

@@ -1,12 +1,12 @@
 // The version query, the absent visual styles of Linux, and the Luna double's record of themed
 // drawing.
 
+#include <gtest/gtest.h>
+
 #include "tests/support/LunaThemeDouble.h"
 #include "winport/gdi/DeviceContext.h"
 #include "winport/theme/Version.h"
 #include "winport/ui/HostedControl.h"
-
-#include <gtest/gtest.h>
 
 namespace winport::theme {
 namespace {

@@ -1,19 +1,19 @@
 // A window built from its definition: controls placed from twips, self-drawn ones loaded from
 // their bags, the design-time round trip, and an offscreen picture saved for review.
 
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
 #include "RecordingControl.h"
 #include "winport/ui/Pointer.h"
 #include "winport/ui/StandardControls.h"
 #include "winport/ui/Window.h"
-
-#include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QDir>
-#include <QMouseEvent>
-
-#include <functional>
-#include <stdexcept>
-#include <utility>
 
 namespace winport::ui::test {
 namespace {

@@ -1,13 +1,12 @@
 // The open dialog's selection text and the folder picker's answer, with queued answers.
 
-#include "winport/ui/FileDialogs.h"
-
-#include "tests/support/TemporaryFolder.h"
-#include "winport/text/PathText.h"
+#include <fstream>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include "tests/support/TemporaryFolder.h"
+#include "winport/text/PathText.h"
+#include "winport/ui/FileDialogs.h"
 
 namespace winport::ui {
 namespace {

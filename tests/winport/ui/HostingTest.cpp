@@ -1,16 +1,16 @@
 // Hosting of self-drawn controls: life cycle, input order, lost presses, failing handlers, the
 // window under a point.
 
+#include <memory>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
 #include "RecordingControl.h"
 #include "tests/support/SeamLog.h"
 #include "winport/ui/MessageBox.h"
 #include "winport/ui/Pointer.h"
-
-#include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QMouseEvent>
-
-#include <memory>
 
 namespace winport::ui::test {
 namespace {

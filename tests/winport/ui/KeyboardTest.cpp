@@ -1,11 +1,11 @@
 // Keys reach the focused control with their virtual-key codes, access keys with Alt, and a
 // control can move the focus on as Tab and Shift+Tab do.
 
-#include "RecordingControl.h"
-
-#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QTest>
+#include <gtest/gtest.h>
+
+#include "RecordingControl.h"
 
 namespace winport::ui::test {
 namespace {

@@ -1,18 +1,18 @@
 // The message-box and shell seams write the lines that tools outside the project read; the
 // window of a shown box.
 
+#include <optional>
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
+#include <gtest/gtest.h>
+
 #include "tests/support/SeamLog.h"
 #include "winport/ui/MessageBox.h"
 #include "winport/ui/ProgramIdentity.h"
 #include "winport/ui/Shell.h"
 #include "winport/ui/TitleBarWidth.h"
-
-#include <gtest/gtest.h>
-#include <QFile>
-#include <QFontMetrics>
-#include <QPainter>
-
-#include <optional>
 
 namespace winport::ui {
 namespace {

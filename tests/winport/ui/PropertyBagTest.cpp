@@ -1,10 +1,10 @@
 // Property bags: keys in any letter case, reads with defaults and conversions, writes that leave
 // defaults out, and the round trip through a control.
 
+#include <gtest/gtest.h>
+
 #include "RecordingControl.h"
 #include "winport/ui/PropertyBag.h"
-
-#include <gtest/gtest.h>
 
 namespace winport::ui::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "RecordingControl.h"
 
-#include "winport/ui/ControlRegistry.h"
-
 #include <stdexcept>
+
+#include "winport/ui/ControlRegistry.h"
 
 namespace winport::ui::test {
 namespace {

@@ -2,11 +2,12 @@
 // A hosted control for the tests: it logs every host event it receives as one short line, keeps
 // two saved properties ("Caption", "Count") and paints its surface in one colour when shown.
 
-#include "winport/ui/HostedControl.h"
+#include <ostream>
 
 #include <QString>
 #include <QStringList>
-#include <ostream>
+
+#include "winport/ui/HostedControl.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* out) {

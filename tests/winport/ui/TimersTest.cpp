@@ -1,11 +1,11 @@
 // Window timers run on the test clock: they tick only when it advances, in time order, and a
 // re-set replaces a timer.
 
+#include <gtest/gtest.h>
+
 #include "RecordingControl.h"
 #include "tests/support/TestClock.h"
 #include "winport/ui/StandardControls.h"
-
-#include <gtest/gtest.h>
 
 namespace winport::ui::test {
 namespace {

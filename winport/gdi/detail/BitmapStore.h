@@ -1,12 +1,13 @@
 #pragma once
 // The pixels behind a Bitmap handle.
 
-#include "winport/gdi/Bitmap.h"
-#include "winport/gdi/detail/Surface.h"
-
-#include <QImage>
 #include <cstdint>
 #include <vector>
+
+#include <QImage>
+
+#include "winport/gdi/Bitmap.h"
+#include "winport/gdi/detail/Surface.h"
 
 namespace winport::gdi::detail {
 

@@ -1,10 +1,10 @@
 #pragma once
 // Integer rasterising shared by the contexts and the regions.
 
-#include "winport/gdi/Geometry.h"
-
 #include <functional>
 #include <vector>
+
+#include "winport/gdi/Geometry.h"
 
 namespace winport::gdi::detail {
 

@@ -2,11 +2,11 @@
 // A view of pixel memory of any of the formats the contexts draw into, so that one set of
 // integer routines serves window images, colour and one-bit bitmaps and DIB sections.
 
-#include "winport/gdi/Colour.h"
-#include "winport/gdi/Geometry.h"
-
 #include <cstddef>
 #include <cstdint>
+
+#include "winport/gdi/Colour.h"
+#include "winport/gdi/Geometry.h"
 
 namespace winport::gdi::detail {
 
