@@ -11,27 +11,12 @@
 #include <cerrno>
 #include <chrono>
 
+#include "winport/machine/FileHelpers.h"
+
 extern char** environ;
 
 namespace bench {
 namespace {
-
-class FileDescriptor {
- public:
-  FileDescriptor() = default;
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() { reset(); }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  void reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_ = -1;
-};
 
 class SpawnActions {
  public:
@@ -58,8 +43,8 @@ ChildRun runChild(const Command& command, const std::function<void(std::string_v
 
   std::array<int, 2> ends{-1, -1};
   if (onOutput && ::pipe2(ends.data(), O_CLOEXEC) != 0) return {};
-  FileDescriptor readEnd(ends[0]);
-  FileDescriptor writeEnd(ends[1]);
+  winport::machine::UniqueFd readEnd(ends[0]);
+  winport::machine::UniqueFd writeEnd(ends[1]);
   SpawnActions actions;
   if (onOutput) posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDOUT_FILENO);
 
