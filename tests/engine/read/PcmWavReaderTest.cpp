@@ -249,5 +249,28 @@ INSTANTIATE_TEST_SUITE_P(
                 sox(2, "-e floating-point -b 32", claimsMoreThanTheFile), false}),
     [](const ::testing::TestParamInfo<WavCase>& test) { return std::string(test.param.name); });
 
+// A file cut short while it is open ends where it now ends, with whole frames only, and a count
+// taken afterwards is what remains.
+TEST(PcmWavReader, InputThatShrinksWhileReadEndsWhereItNowEnds) {
+  TemporaryFolder folder;
+  const fs::path wav = folder / "shrinks.wav";
+  soxSweep(wav, 2, "-b 24");
+  const auto reference = FfmpegReader::open(wav, "wav", nullptr);
+  ASSERT_TRUE(reference);
+  const auto expected = readFrames(*reference, 5000);
+  const auto reader = PcmWavReader::open(wav);
+  ASSERT_TRUE(reader);
+  auto frames = readFrames(*reader, 1000);
+
+  const int bytesPerFrame = 6;
+  fs::resize_file(wav, dataChunkAt(tests::support::fileBytes(wav)) + 8 + 5000 * bytesPerFrame + 4);
+  EXPECT_EQ(reader->frameCount(), 5000);
+  const auto rest = readToEnd(*reader);
+  frames.insert(frames.end(), rest.begin(), rest.end());
+  EXPECT_EQ(frames, expected);
+  ASSERT_TRUE(reader->seek(4999));
+  EXPECT_EQ(readFrames(*reader, 10).size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
