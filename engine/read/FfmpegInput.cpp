@@ -50,6 +50,12 @@ bool headerDescribesStream(const AVFormatContext& format) {
          stream.duration > 0;
 }
 
+// FFmpeg still probes a described PCM stream's first packets for another codec hidden in them,
+// holding them back and running every demuxer's probe over them, up to probesize bytes of them.
+// With the format named by the header a glance suffices; the default (5 MB) cost a short WAV cut
+// more time and memory than the rest of its reading.
+constexpr std::int64_t kProbeOfDescribedStream = std::int64_t{32} << 10;
+
 }  // namespace
 
 bool isPcm(AVCodecID codec) {
@@ -75,8 +81,9 @@ std::optional<Input> openInput(const std::filesystem::path& path, std::string_vi
   if (demuxerName != input.format->iformat->name) return fail(error, "content of another format");
   input.dataStart = input.format->pb != nullptr ? avio_tell(input.format->pb) : 0;
 
-  if (!headerDescribesStream(*input.format) &&
-      avformat_find_stream_info(input.format.get(), nullptr) < 0) {
+  if (headerDescribesStream(*input.format)) {
+    input.format->probesize = kProbeOfDescribedStream;
+  } else if (avformat_find_stream_info(input.format.get(), nullptr) < 0) {
     return fail(error, "stream information unreadable");
   }
   const int index = av_find_best_stream(input.format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);

@@ -4,6 +4,7 @@
 
 #include "engine/read/AudioReader.h"
 #include "engine/read/FfmpegReader.h"
+#include "engine/read/PcmWavReader.h"
 #include "engine/read/VorbisReader.h"
 
 namespace engine {
@@ -36,7 +37,11 @@ std::unique_ptr<AudioReader> openAudioFileReader(const std::filesystem::path& pa
   if (!isRegularFile(path, error)) return nullptr;
   const std::string extension = lowerCaseExtension(path);
   if (extension == ".ogg") return asReader(VorbisReader::open(path, error));
-  if (extension == ".wav") return asReader(FfmpegReader::open(path, "wav", error));
+  if (extension == ".wav") {
+    // Plain PCM is read straight from the file; every other WAV goes through FFmpeg.
+    if (auto direct = PcmWavReader::open(path)) return asReader(std::move(direct));
+    return asReader(FfmpegReader::open(path, "wav", error));
+  }
   if (extension == ".mp3") return asReader(FfmpegReader::open(path, "mp3", error));
   if (extension == ".wma") {
     if (wmaEnabled) return asReader(FfmpegReader::open(path, "asf", error));

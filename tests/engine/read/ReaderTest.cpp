@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/read/AudioReader.h"
+#include "tests/engine/read/ReaderReads.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
 #include "tests/support/TemporaryFolder.h"
@@ -18,24 +19,11 @@
 namespace engine {
 namespace {
 
+using readtests::readFrames;
+using readtests::readToEnd;
+
 using tests::support::TemporaryFolder;
 namespace fixtures = tests::support;
-
-std::vector<std::int16_t> readFrames(AudioReader& reader, std::int64_t frames) {
-  std::vector<std::int16_t> samples(static_cast<std::size_t>(frames * reader.channels()));
-  const std::int64_t got = reader.read(samples.data(), frames);
-  samples.resize(static_cast<std::size_t>(got * reader.channels()));
-  return samples;
-}
-
-std::vector<std::int16_t> readToEnd(AudioReader& reader) {
-  std::vector<std::int16_t> all;
-  for (;;) {
-    const auto block = readFrames(reader, 50000);
-    if (block.empty()) return all;
-    all.insert(all.end(), block.begin(), block.end());
-  }
-}
 
 // Largest difference between two equally long runs of samples; -1 when their lengths differ.
 int largestDifference(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b) {
