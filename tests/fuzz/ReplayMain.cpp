@@ -30,9 +30,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Under AddressSanitizer the slowest seed takes well under a second of either.
+// Under AddressSanitizer on a machine running about four times as many processes as it has
+// cores, the slowest seed took 0.5 s of processor time and 1.3 s of real time (the first input of a
+// replay includes the target's one-time setting up): both limits leave room many times over.
 constexpr long kProcessorSecondsPerInput = 5;
-constexpr long kRealSecondsPerInput = 15;
+constexpr long kRealSecondsPerInput = 10;
 
 // The input being replayed, for the signal handler: a plain buffer, as it may only write it out.
 char currentInput[4096];

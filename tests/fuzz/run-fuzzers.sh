@@ -31,7 +31,7 @@ for target in "${targets[@]}"; do
   # The new corpus folder comes first: libFuzzer writes what it finds there, never into the tree.
   # An input slower than the replay's real-time limit (ReplayMain.cpp) counts as a fault here too.
   "$build/tests/fuzz/${target}_fuzzer" "$corpus" "$root/tests/fuzz/corpus/$target" \
-    -max_total_time="$seconds" -timeout=15 -rss_limit_mb=2048 -max_len=8192 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
     -artifact_prefix="$build/crash-$target-" -print_final_stats=1 || status=$?
 done
 exit "$status"
