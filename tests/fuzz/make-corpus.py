@@ -116,8 +116,10 @@ def extensible_fmt(subformat, channels, rate, bits, valid_bits, channel_mask):
                      struct.pack("<HI", valid_bits, channel_mask) + guid)
 
 
-def pcm_samples(kind, bits, channels, frames, rate=8000):
-    """A sine of its own frequency on each channel at half of full scale, interleaved."""
+def pcm_samples(kind, bits, channels, frames, rate=8000, valid_bits=None):
+    """A sine of its own frequency on each channel at half of full scale, interleaved; integer
+    samples of fewer valid bits than their container are in its high bits."""
+    valid = valid_bits or bits
     out = bytearray()
     for n in range(frames):
         for c in range(channels):
@@ -127,12 +129,13 @@ def pcm_samples(kind, bits, channels, frames, rate=8000):
             elif bits == 8:
                 out.append(128 + round(x * 127))
             else:
-                out += round(x * (2 ** (bits - 1) - 1)).to_bytes(bits // 8, "little", signed=True)
+                value = round(x * (2 ** (valid - 1) - 1)) << (bits - valid)
+                out += value.to_bytes(bits // 8, "little", signed=True)
     return bytes(out)
 
 
-def pcm_wav(kind, bits, channels, frames=48, before=(), after=(), fmt=None):
-    data = pcm_samples(kind, bits, channels, frames)
+def pcm_wav(kind, bits, channels, frames=48, before=(), after=(), fmt=None, valid_bits=None):
+    data = pcm_samples(kind, bits, channels, frames, valid_bits=valid_bits)
     return riff_wave(fmt or fmt_chunk(kind, channels, 8000, bits), *before,
                      riff_chunk(b"data", data), *after)
 
@@ -154,12 +157,13 @@ def wav_seeds():
         "wav-pcm32-mono": pcm_wav(PCM, 32, 1),
         "wav-float32-stereo": pcm_wav(FLOAT, 32, 2, before=[fact]),
         "wav-pcm16-6-channels": pcm_wav(PCM, 16, 6),
-        "wav-extensible-pcm16-stereo": pcm_wav(PCM, 16, 2, fmt=extensible_fmt(PCM, 2, 8000, 16, 16, 0x3)),
+        "wav-extensible-pcm16-stereo":
+            pcm_wav(PCM, 16, 2, fmt=extensible_fmt(PCM, 2, 8000, 16, 16, 0x3)),
         "wav-extensible-pcm24-6-channels":
             pcm_wav(PCM, 24, 6, fmt=extensible_fmt(PCM, 6, 8000, 24, 24, 0x3F)),
         # 24 valid bits in 32-bit containers.
         "wav-extensible-pcm32-valid-24-mono":
-            pcm_wav(PCM, 32, 1, fmt=extensible_fmt(PCM, 1, 8000, 32, 24, 0x4)),
+            pcm_wav(PCM, 32, 1, valid_bits=24, fmt=extensible_fmt(PCM, 1, 8000, 32, 24, 0x4)),
         "wav-extensible-float32-stereo":
             pcm_wav(FLOAT, 32, 2, before=[fact], fmt=extensible_fmt(FLOAT, 2, 8000, 32, 32, 0x3)),
         "wav-extensible-float32-6-channels":
@@ -169,7 +173,8 @@ def wav_seeds():
         "wav-list-after-data": pcm_wav(PCM, 16, 1, after=[info_list(b"after the samples")]),
         # A 5-byte chunk and its pad byte before the data, then 8-bit mono data of an odd size
         # and its pad byte.
-        "wav-odd-chunks-padded": pcm_wav(PCM, 8, 1, frames=47, before=[riff_chunk(b"note", b"odd!!")]),
+        "wav-odd-chunks-padded":
+            pcm_wav(PCM, 8, 1, frames=47, before=[riff_chunk(b"note", b"odd!!")]),
         # The data chunk says it holds four times the samples the file has.
         "wav-data-claims-more-than-the-file": riff_wave(
             fmt_chunk(PCM, 2, 8000, 16),
