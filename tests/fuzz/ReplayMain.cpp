@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Under AddressSanitizer on a machine running about four times as many processes as it has
-// cores, the slowest seed took 0.5 s of processor time and 1.3 s of real time (the first input of a
+// cores, the slowest seed took 0.7 s of processor time and 2.6 s of real time (the first input of a
 // replay includes the target's one-time setting up): both limits leave room many times over.
 constexpr long kProcessorSecondsPerInput = 5;
 constexpr long kRealSecondsPerInput = 10;
