@@ -3,6 +3,7 @@
 this runs only when a seed is added or changed). Audio seeds are made by ffmpeg; the crafted
 archives and headers are written byte by byte here, independently of the project's own code."""
 
+import math
 import pathlib
 import struct
 import subprocess
@@ -88,6 +89,105 @@ def wav_header(channels, rate, bits, data_size):
         fmt + b"data" + struct.pack("<I", data_size)
 
 
+def riff_chunk(tag, payload):
+    """A chunk with its pad byte when its size is odd."""
+    return tag + struct.pack("<I", len(payload)) + payload + (b"\0" if len(payload) % 2 else b"")
+
+
+def riff_wave(*chunks):
+    body = b"WAVE" + b"".join(chunks)
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def fmt_chunk(tag, channels, rate, bits, extension=b""):
+    align = channels * bits // 8
+    fields = struct.pack("<HHIIHH", tag, channels, rate, rate * align, align, bits)
+    if extension:
+        fields += struct.pack("<H", len(extension)) + extension
+    return riff_chunk(b"fmt ", fields)
+
+
+PCM, FLOAT, EXTENSIBLE = 1, 3, 0xFFFE
+
+
+def extensible_fmt(subformat, channels, rate, bits, valid_bits, channel_mask):
+    guid = struct.pack("<I", subformat) + bytes.fromhex("000010008000" "00aa00389b71")
+    return fmt_chunk(EXTENSIBLE, channels, rate, bits,
+                     struct.pack("<HI", valid_bits, channel_mask) + guid)
+
+
+def pcm_samples(kind, bits, channels, frames, rate=8000, valid_bits=None):
+    """A sine of its own frequency on each channel at half of full scale, interleaved; integer
+    samples of fewer valid bits than their container are in its high bits."""
+    valid = valid_bits or bits
+    out = bytearray()
+    for n in range(frames):
+        for c in range(channels):
+            x = 0.5 * math.sin(2 * math.pi * (440 + 110 * c) * n / rate)
+            if kind == FLOAT:
+                out += struct.pack("<f", x)
+            elif bits == 8:
+                out.append(128 + round(x * 127))
+            else:
+                value = round(x * (2 ** (valid - 1) - 1)) << (bits - valid)
+                out += value.to_bytes(bits // 8, "little", signed=True)
+    return bytes(out)
+
+
+def pcm_wav(kind, bits, channels, frames=48, before=(), after=(), fmt=None, valid_bits=None):
+    data = pcm_samples(kind, bits, channels, frames, valid_bits=valid_bits)
+    return riff_wave(fmt or fmt_chunk(kind, channels, 8000, bits), *before,
+                     riff_chunk(b"data", data), *after)
+
+
+def info_list(title):
+    return riff_chunk(b"LIST", b"INFO" + riff_chunk(b"INAM", title + b"\0"))
+
+
+def wav_seeds():
+    """WAV files of every layout a reader meets, named for what they hold; a few hundred bytes
+    each."""
+    frames = 48
+    stereo16 = pcm_samples(PCM, 16, 2, frames)
+    fact = riff_chunk(b"fact", struct.pack("<I", frames))
+    return {
+        "wav-pcm8-mono": pcm_wav(PCM, 8, 1),
+        "wav-pcm16-stereo": pcm_wav(PCM, 16, 2),
+        "wav-pcm24-stereo": pcm_wav(PCM, 24, 2),
+        "wav-pcm32-mono": pcm_wav(PCM, 32, 1),
+        "wav-float32-stereo": pcm_wav(FLOAT, 32, 2, before=[fact]),
+        "wav-pcm16-6-channels": pcm_wav(PCM, 16, 6),
+        "wav-extensible-pcm16-stereo":
+            pcm_wav(PCM, 16, 2, fmt=extensible_fmt(PCM, 2, 8000, 16, 16, 0x3)),
+        "wav-extensible-pcm24-6-channels":
+            pcm_wav(PCM, 24, 6, fmt=extensible_fmt(PCM, 6, 8000, 24, 24, 0x3F)),
+        # 24 valid bits in 32-bit containers.
+        "wav-extensible-pcm32-valid-24-mono":
+            pcm_wav(PCM, 32, 1, valid_bits=24, fmt=extensible_fmt(PCM, 1, 8000, 32, 24, 0x4)),
+        "wav-extensible-float32-stereo":
+            pcm_wav(FLOAT, 32, 2, before=[fact], fmt=extensible_fmt(FLOAT, 2, 8000, 32, 32, 0x3)),
+        "wav-extensible-float32-6-channels":
+            pcm_wav(FLOAT, 32, 6, frames=16, before=[fact],
+                    fmt=extensible_fmt(FLOAT, 6, 8000, 32, 32, 0x3F)),
+        "wav-list-before-data": pcm_wav(PCM, 16, 2, before=[info_list(b"before")]),
+        "wav-list-after-data": pcm_wav(PCM, 16, 1, after=[info_list(b"after the samples")]),
+        # A 5-byte chunk and its pad byte before the data, then 8-bit mono data of an odd size
+        # and its pad byte.
+        "wav-odd-chunks-padded":
+            pcm_wav(PCM, 8, 1, frames=47, before=[riff_chunk(b"note", b"odd!!")]),
+        # The data chunk says it holds four times the samples the file has.
+        "wav-data-claims-more-than-the-file": riff_wave(
+            fmt_chunk(PCM, 2, 8000, 16),
+            b"data" + struct.pack("<I", 4 * len(stereo16)) + stereo16),
+        # 16-bit stereo whose last frame has only its left sample.
+        "wav-truncated-last-frame": riff_wave(
+            fmt_chunk(PCM, 2, 8000, 16), riff_chunk(b"data", stereo16[:-2])),
+        "wav-ima-adpcm": ffmpeg(["-c:a", "adpcm_ima_wav"], ".wav"),
+        "wav-a-law": ffmpeg(["-c:a", "pcm_alaw"], ".wav"),
+        "wav-mu-law-stereo": ffmpeg(["-ac", "2", "-c:a", "pcm_mulaw"], ".wav"),
+    }
+
+
 def ffmpeg(arguments, suffix):
     with tempfile.TemporaryDirectory() as folder:
         out = pathlib.Path(folder) / ("seed" + suffix)
@@ -118,8 +218,72 @@ def engine_seeds():
     write(t, "tiny.wma", wma)
     write(t, "truncated.wma", wma[: len(wma) // 2])
     write(t, "tiny.rm", ffmpeg(["-ar", "48000", "-c:a", "ac3", "-b:a", "32k", "-f", "rm"], ".rm"))
+    for name, wav in wav_seeds().items():
+        write(t, name, wav)
+
+
+# --- the cutter's job: the choices (CutJobTarget.cpp), then the input file ---
+
+INPUT_KINDS = [".wav", ".mp3", ".ogg", ".wma", ".rm", ".WAV"]
+OUTPUT_FORMATS = ["WAV", "MP3", "OGG", "WMA"]
+FREQUENCIES = [8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000]
+BIT_RATES = [320, 256, 224, 192, 160, 128, 112, 96, 80, 64, 56, 48, 40, 32, 24, 16, 8]
+NO_FAULT, FOLDER_AT_OUTPUT_NAME, FILE_SIZE_LIMIT = 0, 1, 2
+
+
+def job(kind, output, file, hz=44100, kbps=128, wma_profile=41, stereo=True, bits16=True,
+        vbr=False, tags=None, fault=NO_FAULT, limit_units=0, start_ms=0, length_ms=1000):
+    flags = int(stereo) | int(bits16) << 1 | int(vbr) << 2 | int(tags is not None) << 3
+    head = struct.pack("<8Bih", INPUT_KINDS.index(kind), OUTPUT_FORMATS.index(output),
+                       FREQUENCIES.index(hz) if hz else len(FREQUENCIES),
+                       BIT_RATES.index(kbps) if kbps else len(BIT_RATES),
+                       wma_profile, flags, fault, limit_units, start_ms, length_ms)
+    texts = [t.encode() for t in (tags or ("", "", "", ""))]
+    return head + b"".join(bytes([len(t)]) + t for t in texts) + file
+
+
+def job_seeds():
+    t = "cut_job"
+    corpus = HERE / "corpus" / "engine_read"
+    inputs = {kind: (corpus / ("tiny" + kind)).read_bytes()
+              for kind in [".wav", ".mp3", ".ogg", ".wma", ".rm"]}
+    tags = ("Title", "Artist", "Album", "Comments")
+    # Every input kind into every output format, with the tags.
+    for kind, file in inputs.items():
+        for output in OUTPUT_FORMATS:
+            write(t, f"{kind[1:]}-to-{output.lower()}", job(kind, output, file, tags=tags))
+    # Every WAV layout, into the formats in turn.
+    for number, (name, wav) in enumerate(wav_seeds().items()):
+        output = OUTPUT_FORMATS[number % len(OUTPUT_FORMATS)]
+        write(t, f"{name}-to-{output.lower()}", job(".wav", output, wav, hz=22050, stereo=False))
+    wav = inputs[".wav"]
+    mp3 = inputs[".mp3"]
+    write(t, "mp3-to-mp3-vbr", job(".mp3", "MP3", mp3, hz=32000, kbps=96, vbr=True))
+    write(t, "wav-to-wav-8-bit-stereo", job(".wav", "WAV", wav, hz=11025, bits16=False))
+    write(t, "upper-case-wav-to-wav", job(".WAV", "WAV", wav))
+    write(t, "wav-to-wav-frequency-no-number", job(".wav", "WAV", wav, hz=None))
+    write(t, "wav-to-mp3-refused-rate", job(".wav", "MP3", wav, hz=8000, kbps=320))
+    write(t, "wav-to-ogg-refused-rate", job(".wav", "OGG", wav, hz=8000, kbps=320))
+    write(t, "wav-to-mp3-bit-rate-no-number", job(".wav", "MP3", wav, kbps=None))
+    write(t, "wav-to-wma-no-profile", job(".wav", "WMA", wav, wma_profile=0))
+    write(t, "wav-to-wma-profile-past-the-last", job(".wav", "WMA", wav, wma_profile=48))
+    write(t, "wav-to-wma-profile-1", job(".wav", "WMA", wav, wma_profile=1))
+    write(t, "wav-cut-from-past-the-end", job(".wav", "WAV", wav, start_ms=60000))
+    write(t, "wav-cut-from-before-the-start", job(".wav", "OGG", wav, start_ms=-20))
+    write(t, "wav-cut-ending-before-it-starts", job(".wav", "MP3", wav, start_ms=30, length_ms=-20))
+    write(t, "wav-cut-at-the-largest-start", job(".wav", "WAV", wav, start_ms=0x7FFFFFF0))
+    write(t, "mp3-tags-beyond-ascii", job(".mp3", "MP3", mp3, tags=(
+        "Grüße", "Émilie \u00a0 Zoë", "\u6f22\u5b57 \U0001f3b5", "a\tb\nc")))
+    write(t, "ogg-tags-longest", job(".ogg", "OGG", inputs[".ogg"], tags=("t" * 255,) * 4))
+    write(t, "wma-tags-empty", job(".wma", "WMA", inputs[".wma"], tags=("", "", "", "")))
+    for output in OUTPUT_FORMATS:
+        write(t, f"wav-to-{output.lower()}-folder-at-output-name",
+              job(".wav", output, wav, tags=tags, fault=FOLDER_AT_OUTPUT_NAME))
+        write(t, f"wav-to-{output.lower()}-file-size-limit",
+              job(".wav", output, wav, tags=tags, fault=FILE_SIZE_LIMIT, limit_units=1))
 
 
 if __name__ == "__main__":
     archive_seeds()
     engine_seeds()
+    job_seeds()

@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(installer_archive engine_read)
+[ ${#targets[@]} -gt 0 ] || targets=(installer_archive engine_read cut_job)
 
 if ! command -v clang++ >/dev/null; then
   echo "The fuzzers need clang (Debian package clang); the seed corpus is replayed by ctest without it." >&2
@@ -29,8 +29,9 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   echo "Fuzzing $target for $seconds s"
   # The new corpus folder comes first: libFuzzer writes what it finds there, never into the tree.
+  # An input slower than the replay's real-time limit (ReplayMain.cpp) counts as a fault here too.
   "$build/tests/fuzz/${target}_fuzzer" "$corpus" "$root/tests/fuzz/corpus/$target" \
-    -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=8192 \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
     -artifact_prefix="$build/crash-$target-" -print_final_stats=1 || status=$?
 done
 exit "$status"
