@@ -136,6 +136,7 @@ void JobList::AddFileToList(const QString& path) {
 }
 
 std::optional<std::int32_t> JobList::inputDuration(const QString& path) {
+  const StepInput named(path);
   const std::unique_ptr<JobInput> input = inputFor(engine_, path);
   std::optional<std::int64_t> duration;
   runStep([&] {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "installer/DecompressData.h"
+#include "installer/InstallerLog.h"
 #include "installer/StagedFile.h"
 #include "installer/archive/ArchiveFormat.h"
 #include "installer/archive/ArchiveRecords.h"
 #include "installer/archive/EntryName.h"
 #include "installer/frmProgress.h"
+#include "winport/machine/AnsiCodePage.h"
 #include "winport/machine/DateNumber.h"
 #include "winport/machine/FileHelpers.h"
 #include "winport/ui/Shell.h"
@@ -35,7 +37,7 @@ class ExtractionRun {
 
   // Moves over an entry's chunk stream without extracting it. False when it runs past the archive.
   bool passOver(const EntryRecord& record) {
-    return archive_.skip(record.PackedSize) || endedInside();
+    return archive_.skip(record.PackedSize) || endedInside(record);
   }
 
   // False when the archive ends inside the entry; extraction cannot go on after that.
@@ -43,7 +45,7 @@ class ExtractionRun {
     const auto stored = safeRelativePath(record.Name);
     if (!stored) {
       ErrorFlag_ = true;
-      everyEntryPlaced_ = false;
+      notPlaced(record, "its name leads out of the destination folder");
       return passOver(record);
     }
     // The keep-newer rule looks at the name as stored, folder parts included.
@@ -60,7 +62,7 @@ class ExtractionRun {
                                       QStringLiteral("..."));
     winport::ui::doEvents();
     ErrorFlag_ = false;
-    return extractChunks(target);
+    return extractChunks(record, target);
   }
 
  private:
@@ -70,19 +72,19 @@ class ExtractionRun {
     return !error && winport::machine::dateNumberFromFileTime(modified) > FileDate;
   }
 
-  bool extractChunks(std::optional<StagedFile>& target) {
+  bool extractChunks(const EntryRecord& record, std::optional<StagedFile>& target) {
     bool inflated = true;
     while (true) {
       const auto PackedUpperBound = archive_.readI32();
-      if (!PackedUpperBound) return endedInside();
+      if (!PackedUpperBound) return endedInside(record);
       if (*PackedUpperBound == kEndMark) break;
 
       // A scrambled chunk (negative bound) is read like any other and fails to inflate.
       const std::int64_t dataCount = std::llabs(std::int64_t{*PackedUpperBound}) + 1;
       const auto RawUpperBound = archive_.readI32();
-      if (!RawUpperBound || dataCount > archive_.remaining()) return endedInside();
+      if (!RawUpperBound || dataCount > archive_.remaining()) return endedInside(record);
       std::vector<std::byte> buffer(static_cast<std::size_t>(dataCount));
-      if (!archive_.read(buffer)) return endedInside();
+      if (!archive_.read(buffer)) return endedInside(record);
 
       const auto rc = DecompressData(buffer, *RawUpperBound);
       if (!rc || *rc != 0) {
@@ -96,15 +98,27 @@ class ExtractionRun {
       winport::ui::doEvents();
     }
     if (target) DoneBytes_ += target->size();
-    if (!target || !inflated || !target->commit()) everyEntryPlaced_ = false;
+    if (!target) {
+      notPlaced(record, "its file could not be created");
+    } else if (!inflated) {
+      notPlaced(record, "a chunk did not inflate");
+    } else if (!target->commit()) {
+      notPlaced(record, "it could not be put in place complete under its name");
+    }
     return true;
   }
 
   // The entries after this one cannot be reached either.
-  bool endedInside() {
+  bool endedInside(const EntryRecord& record) {
     ErrorFlag_ = true;
-    everyEntryPlaced_ = false;
+    notPlaced(record, "the archive ends inside it");
     return false;
+  }
+
+  void notPlaced(const EntryRecord& record, const char* why) {
+    everyEntryPlaced_ = false;
+    qCInfo(installerLog, "entry %s not placed in %s: %s",
+           winport::machine::ansiToUtf8(record.Name).c_str(), ExtractTo_.c_str(), why);
   }
 
   ArchiveStream& archive_;
@@ -132,12 +146,19 @@ ExtractionResult extractEntries(ArchiveStream& archive, std::span<const std::int
                                 ExtractionOptions options, frmProgress& progress) {
   archive.rewind();
   const auto header = readArchiveHeader(archive);
-  if (!header) return {.ErrorFlag = true, .everyEntryPlaced = false};
+  if (!header) {
+    qCInfo(installerLog, "no entry placed: the archive's header runs past its end");
+    return {.ErrorFlag = true, .everyEntryPlaced = false};
+  }
 
   ExtractionRun run(archive, ExtractTo, options, progress, selectedBytes(EntrySizes, lstFiles));
   for (int i = 0; i < header->EntryCount; ++i) {
     const auto record = readEntryRecord(archive);
-    if (!record) return {.ErrorFlag = true, .everyEntryPlaced = false};
+    if (!record) {
+      qCInfo(installerLog,
+             "entry %d and those after it not placed: its record runs past the archive", i + 1);
+      return {.ErrorFlag = true, .everyEntryPlaced = false};
+    }
     const bool selected = static_cast<std::size_t>(i) < lstFiles.size() && lstFiles[i].selected;
     const bool intact = selected ? run.extract(*record) : run.passOver(*record);
     if (!intact) break;

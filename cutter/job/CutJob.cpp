@@ -225,6 +225,7 @@ QString outputPathFor(const QString& folder, const QString& inputPath, OutputFor
 JobEnd runCutJob(EngineObjects& engine, const JobSettings& settings, JobHost& host,
                  const QString& path, std::int32_t startMs, std::int32_t endMs,
                  std::int64_t blockBytes) {
+  const StepInput row(path);
   const std::unique_ptr<JobInput> input = inputFor(engine, path);
   return runJob(engine, settings, host, *input, path, startMs, endMs, blockBytes);
 }

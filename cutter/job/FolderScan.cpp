@@ -94,6 +94,7 @@ void FindFiles(const std::filesystem::path& folder, std::string_view pattern,
     FolderListing listing = listFolder(current, pattern);
     for (const std::filesystem::path& file : listing.files) {
       // The row of a file that fails is as complete as it got; the next file still gets its own.
+      const StepInput named(winport::text::pathText(file.native()));
       runStep([&] { addFile(file); });
     }
     pending.insert(pending.end(), std::make_move_iterator(listing.folders.rbegin()),

@@ -4,14 +4,14 @@
 // that could not be created, fails the step through the two checks below.
 //
 // The user sees nothing of a skipped step. A developer can: each one is logged, with where it
-// failed and why, under the logging category "brenlow.cutter.steps", which is off unless turned on
-// (QT_LOGGING_RULES="brenlow.cutter.steps=true").
+// failed, the input file it was about and why, under the logging category "brenlow.cutter.steps",
+// which is off unless turned on (QT_LOGGING_RULES="brenlow.cutter.steps=true").
 
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
 #include <QLoggingCategory>
+#include <QString>
 
 #include "winport/com/Unknown.h"
 
@@ -24,12 +24,40 @@ class StepFailed : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Logs that the step started at `where` failed for `reason`; never throws.
-void logFailedStep(const std::source_location& where, const char* reason) noexcept;
+// Where a step was started: the file and line of its runStep call. The compiler fills them in at
+// the call through these builtins, which every compiler the tree is built with has
+// (std::source_location is missing from clang before 15 with this C++ library).
+struct StepPlace {
+  const char* file;
+  unsigned line;
+
+  static constexpr StepPlace here(const char* file = __builtin_FILE(),
+                                  unsigned line = __builtin_LINE()) noexcept {
+    return {file, line};
+  }
+};
+
+// Names the input file that the steps started on this thread are about, while it lives: the log
+// line of a step skipped meanwhile names it. Scopes nest; the innermost one names the input.
+class StepInput {
+ public:
+  explicit StepInput(QString path) noexcept;
+  ~StepInput();
+  StepInput(const StepInput&) = delete;
+  StepInput& operator=(const StepInput&) = delete;
+
+ private:
+  QString path_;
+  const QString* outer_;
+};
+
+// Logs that the step started at `where` failed for `reason`, naming the current input; never
+// throws.
+void logFailedStep(StepPlace where, const char* reason) noexcept;
 
 // Runs one step; true when it ended without failing. Nothing it throws goes further.
 template <class Step>
-bool runStep(Step&& step, std::source_location where = std::source_location::current()) noexcept {
+bool runStep(Step&& step, StepPlace where = StepPlace::here()) noexcept {
   try {
     step();
     return true;

@@ -4,10 +4,12 @@
 // library's own folder on first need.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/AudioEngine.h"
 #include "engine/tags/TagFields.h"
+#include "engine/tags/TagFile.h"
 #include "winport/com/ServerSupport.h"
 
 namespace engine {
@@ -33,7 +35,11 @@ class AudioInformation2 final
   Status SetAudioInformation(const char* path) override;
 
  private:
-  const WmaLibrary* wmaLibrary();
+  // enginewma.dll, loaded on first need; null, with the reason, when it cannot be loaded.
+  const WmaLibrary* wmaLibrary(std::string& reason);
+  // The tag format of the file named path, once whatever serves it is there; nullopt, with the
+  // reason, when the name has no tag format or enginewma.dll is missing for a WMA file.
+  std::optional<TagFormat> servedFormat(const char* path, std::string& reason);
 
   TagFields fields_;
   std::shared_ptr<WmaLibrary> wma_;

@@ -423,5 +423,32 @@ TEST_F(ArchiveRun, ALibraryThatIsThereButCannotRegisterEndsWithTheIncompleteStat
   EXPECT_TRUE(fs::exists(systemFolder_ / "instmark.dll"));
 }
 
+// With its logging category on, the run names each entry it could not place and each library that
+// did not register, with why; with it off, it logs none of that.
+TEST_F(ArchiveRun, LogsWhatItCouldNotPlaceOrRegisterOnlyWhenAsked) {
+  auto damaged = entryOf("a.dll", patterned(3000), 1000);
+  damaged.chunks[1] = scrambled(damaged.chunks[1]);
+  writeFile(systemFolder_ / "auxlib2.dll", "not a library");
+  const auto program = installerWith(archiveOf({damaged, entryOf("b.dll", "clean")}));
+  using ::testing::HasSubstr;
+  using ::testing::Not;
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "category on" : "category off");
+    const auto result = run(program, {.loggingRules = on ? "brenlow.installer=true" : ""});
+    EXPECT_EQ(result.exitCode, kIncomplete);
+    if (!on) {
+      EXPECT_THAT(result.standardError, Not(HasSubstr("brenlow.installer")));
+      continue;
+    }
+    EXPECT_THAT(result.standardError,
+                HasSubstr("brenlow.installer: entry a.dll not placed in " + systemFolder_.string() +
+                          ": a chunk did not inflate\n"));
+    EXPECT_THAT(result.standardError, HasSubstr("brenlow.installer: DllRegisterServer of " +
+                                                (systemFolder_ / "auxlib2.dll").string() +
+                                                " failed: the library does not load: "));
+    EXPECT_THAT(result.standardError, Not(HasSubstr("entry b.dll")));
+  }
+}
+
 }  // namespace
 }  // namespace installer::test

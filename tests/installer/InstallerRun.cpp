@@ -126,7 +126,8 @@ RunResult InstallerRun::run(const fs::path& program, RunOptions options) {
                        {"windir", windowsFolder_.string()},
                        {"WINPORT_MSGBOX_LOG", options.messageBoxLog ? messageBoxLog.string() : ""},
                        {"WINPORT_REG_JOURNAL", journal.string()},
-                       {"QT_QPA_PLATFORM", "offscreen"}});
+                       {"QT_QPA_PLATFORM", "offscreen"},
+                       {"QT_LOGGING_RULES", options.loggingRules}});
   std::vector<char*> environmentPointers;
   for (auto& entry : environment) environmentPointers.push_back(entry.data());
   environmentPointers.push_back(nullptr);

@@ -30,6 +30,8 @@ struct RunOptions {
   // The largest file the program may write (RLIMIT_FSIZE), as a full disk would stop it: a write
   // past it fails with EFBIG instead of raising SIGXFSZ. Works whoever runs the test, root too.
   std::optional<std::uint64_t> fileSizeLimit = std::nullopt;
+  // QT_LOGGING_RULES for the program; by default none, whatever this process has.
+  std::string loggingRules = {};
 };
 
 class InstallerRun : public ::testing::Test {

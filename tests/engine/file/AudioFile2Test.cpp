@@ -1,11 +1,7 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <array>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +10,8 @@
 #include "engine/AudioEngine.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
+#include "tests/support/EngineTraceSettings.h"
 #include "tests/support/RegisteredServer.h"
-#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
@@ -279,37 +275,6 @@ TEST_F(AudioFile2Test, UnfinishedOutputIsNotLeftBehind) {
   EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
 }
 
-// Standard error (descriptor 2) goes to a file from construction until text() or destruction.
-class CapturedStandardError {
- public:
-  explicit CapturedStandardError(std::filesystem::path file)
-      : file_(std::move(file)), saved_(::dup(STDERR_FILENO)) {
-    const int capture = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(capture, STDERR_FILENO);
-    ::close(capture);
-  }
-  CapturedStandardError(const CapturedStandardError&) = delete;
-  CapturedStandardError& operator=(const CapturedStandardError&) = delete;
-  ~CapturedStandardError() { restore(); }
-
-  // What was written meanwhile; standard error is put back first.
-  std::string text() {
-    restore();
-    return fileBytes(file_);
-  }
-
- private:
-  void restore() {
-    if (saved_ < 0) return;
-    ::dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-    saved_ = -1;
-  }
-
-  std::filesystem::path file_;
-  int saved_;
-};
-
 // A failing call tells why on standard error, one line with the reason the engine composed, only
 // while BRENLOW_ENGINE_TRACE is set and not empty.
 TEST_F(AudioFile2Test, FailingCallsAreTracedOnlyWhenAsked) {
@@ -319,21 +284,15 @@ TEST_F(AudioFile2Test, FailingCallsAreTracedOnlyWhenAsked) {
       "AudioFile2.OpenFile: not a regular file\n"
       "AudioFile2.CreateFile: cannot create a file for " +
       noFolder.string() + ": No such file or directory\n";
-  const struct {
-    std::optional<std::string> variable;
-    std::string written;
-  } cases[] = {{"1", lines}, {"", ""}, {std::nullopt, ""}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.variable.value_or("(unset)"));
-    const tests::support::ScopedEnvironment trace("BRENLOW_ENGINE_TRACE", c.variable);
-    auto file = newAudioFile();
-    ASSERT_EQ(file->SetFormatPCM(44100, STEREO, 16), kOk);
-    ASSERT_EQ(file->SetFormatArray(44100, STEREO), kOk);
-    CapturedStandardError standardError(folder_ / "stderr.txt");
-    EXPECT_NE(file->OpenFile(missing.c_str(), DEFAULT, READ), kOk);
-    EXPECT_NE(file->CreateFile(noFolder.c_str(), DEFAULT), kOk);
-    EXPECT_EQ(standardError.text(), c.written);
-  }
+  const auto written =
+      tests::support::standardErrorUnderEachTraceSetting(folder_ / "stderr.txt", [&] {
+        auto file = newAudioFile();
+        ASSERT_EQ(file->SetFormatPCM(44100, STEREO, 16), kOk);
+        ASSERT_EQ(file->SetFormatArray(44100, STEREO), kOk);
+        EXPECT_NE(file->OpenFile(missing.c_str(), DEFAULT, READ), kOk);
+        EXPECT_NE(file->CreateFile(noFolder.c_str(), DEFAULT), kOk);
+      });
+  EXPECT_EQ(written, (std::array<std::string, 3>{lines, "", ""}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <array>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/EngineTraceSettings.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/com/ComPtr.h"
@@ -183,6 +186,35 @@ TEST_F(AudioInformation, FailsOnWhatItCannotTagAndHandsTextsOutByTheBufferRules)
   EXPECT_EQ(object->get_infoTitle(fits, sizeof fits, &length), kOk);
   EXPECT_EQ(std::string(fits), "12345");
   EXPECT_EQ(length, 5);
+}
+
+// The tag step's failures tell why on standard error, naming the file, only while
+// BRENLOW_ENGINE_TRACE is set and not empty.
+TEST_F(AudioInformation, FailingCallsAreTracedOnlyWhenAsked) {
+  const std::string missing = (files_ / "missing.mp3").string();
+  const std::string notAudio = (files_ / "text.wav").string();
+  const std::string realMedia = (files_ / "clip.rm").string();
+  std::ofstream(notAudio) << "not audio";
+  const std::string lines =
+      "AudioInformation2.GetAudioInformation: cannot read the tags of " + missing +
+      ": it is missing or not audio of its format\n"
+      "AudioInformation2.SetAudioInformation: cannot write the tags into " +
+      notAudio +
+      ": it is missing, not audio of its format, or its tagged copy could not be written whole\n"
+      "AudioInformation2.SetAudioInformation: " +
+      realMedia +
+      " is not an MP3, OGG, WAV or WMA file name\n"
+      "AudioInformation2.put_infoTitle: a pointer argument is null\n";
+  const auto written =
+      tests::support::standardErrorUnderEachTraceSetting(files_ / "stderr.txt", [&] {
+        ComPtr<IAudioInformation2> object = create();
+        ASSERT_TRUE(object);
+        EXPECT_NE(object->GetAudioInformation(missing.c_str()), kOk);
+        EXPECT_NE(object->SetAudioInformation(notAudio.c_str()), kOk);
+        EXPECT_NE(object->SetAudioInformation(realMedia.c_str()), kOk);
+        EXPECT_NE(object->put_infoTitle(nullptr), kOk);
+      });
+  EXPECT_EQ(written, (std::array<std::string, 3>{lines, "", ""}));
 }
 
 TEST_F(AudioInformation, WmaTagsNeedTheWmaLibraryBesideTheTagLibrary) {
