@@ -1,13 +1,16 @@
 // The cutter's job against the ffmpeg command a user would run instead, each run in a child
 // process of its own, the two sides taking turns (A B A B ...), every run's output checked by
 // ffmpeg before the next starts; prints a Markdown table of the minimum and median wall time of
-// each side, their ratios, the median processor time and each side's peak resident memory.
+// each side, their ratio (the median of each turn's ratio), the median processor time and each
+// side's peak resident memory.
 //
 // 1. A batch: 50 files of 10 s each into MP3 128 kbit/s by one run of "Cut", against a loop that
 //    starts ffmpeg once per file.
 // 2. One long cut: 10 minutes from minute 25 of a 60-minute 44.1 kHz stereo WAV, and of a
 //    60-minute MP3 made from it, into WAV 16-bit, MP3 128 kbit/s, OGG Vorbis 128 kbit/s and WMA
-//    profile 41 (128 kbit/s, 44.1 kHz, stereo), against `ffmpeg -ss -t`.
+//    profile 41 (128 kbit/s, 44.1 kHz, stereo), against `ffmpeg -ss -t`. The WAV to WAV cut is
+//    also set against two floors in the same turns: `sox trim`, and `dd` copying the cut's bytes
+//    of the input's samples into a headerless file, in pieces of the size outputs are written in.
 // 3. Add Files of 1,000 and of 5,000 files of 1 s (every other one MP3, the rest WAV) through the
 //    job list's own Add Files, the open dialog answered by WINPORT_DIALOG_ANSWERS; timed inside
 //    the child (wall and processor time of the click alone), without an anchor.
@@ -35,6 +38,7 @@
 #include "bench/cutter/ResultTable.h"
 #include "winport/com/Unknown.h"
 #include "winport/kernel/Library.h"
+#include "winport/machine/WritePieces.h"
 
 namespace bench {
 namespace {
@@ -43,6 +47,7 @@ namespace fs = std::filesystem;
 
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
+constexpr int kFrameBytes = kChannels * 2;
 // ffmpeg's decode of a lossy output may differ from the frames cut by the encoder's priming and
 // final padding (a few codec frames); a wrong cut is off by far more.
 constexpr std::int64_t kLossyFramesTolerance = 4096;
@@ -143,16 +148,19 @@ void measureOnce(const std::string& work, const Side& side, const fs::path& outp
   series.add(run.seconds, run.processorSeconds, run.peakMegabytes);
 }
 
-// The two sides in turn, `repeat` times, then their table row.
-void compare(const std::string& work, const Side& cutter, const Side& anchor, const fs::path& out,
-             int repeat) {
+// The cutter and then each anchor in turn, `repeat` times; then a table row for each anchor.
+void compare(const std::string& work, const Side& cutter, const std::vector<Side>& anchors,
+             const fs::path& out, int repeat) {
   Series cutterSeries;
-  Series anchorSeries;
+  std::vector<Series> anchorSeries(anchors.size());
   for (int turn = 0; turn < repeat; ++turn) {
     measureOnce(work, cutter, out / "cutter", turn, cutterSeries);
-    measureOnce(work, anchor, out / "anchor", turn, anchorSeries);
+    for (std::size_t i = 0; i < anchors.size(); ++i)
+      measureOnce(work, anchors[i], out / "anchor", turn, anchorSeries[i]);
   }
-  printComparison(work, cutterSeries, anchorSeries);
+  for (std::size_t i = 0; i < anchors.size(); ++i) {
+    printComparison(work + " (anchor: " + anchors[i].name + ")", cutterSeries, anchorSeries[i]);
+  }
 }
 
 ExpectedAudio expectedFrames(std::int64_t milliseconds, bool lossy) {
@@ -188,7 +196,7 @@ void benchBatch(const Plan& plan, const fs::path& work, const fs::path& source) 
                       return runChild(command);
                     },
                     check};
-  const Side loop{"ffmpeg per file",
+  const Side loop{"an ffmpeg per file",
                   [&](const fs::path& outputs) {
                     std::vector<Command> commands;
                     for (const std::string& input : inputs) {
@@ -200,8 +208,61 @@ void benchBatch(const Plan& plan, const fs::path& work, const fs::path& source) 
                   },
                   check};
   compare(std::to_string(plan.batchFiles) + " files of " + std::to_string(plan.batchFileSeconds) +
-              " s, WAV to MP3 128k, one run (anchor: an ffmpeg per file)",
-          cutter, loop, work / "out", plan.repeat);
+              " s, WAV to MP3 128k, one run",
+          cutter, {loop}, work / "out", plan.repeat);
+}
+
+// Where the samples of a RIFF WAVE file start: the offset of its "data" chunk's content.
+std::int64_t wavDataOffset(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char riff[12];
+  if (!in.read(riff, sizeof riff) || std::string(riff, 4) != "RIFF")
+    throw BenchFailure(file.string() + " is no RIFF file");
+  char chunk[8];
+  while (in.read(chunk, sizeof chunk)) {
+    const std::uint32_t size =
+        static_cast<unsigned char>(chunk[4]) | static_cast<unsigned char>(chunk[5]) << 8 |
+        static_cast<unsigned char>(chunk[6]) << 16 |
+        static_cast<std::uint32_t>(static_cast<unsigned char>(chunk[7])) << 24;
+    if (std::string(chunk, 4) == "data") return static_cast<std::int64_t>(in.tellg());
+    in.seekg(size + size % 2, std::ios::cur);
+  }
+  throw BenchFailure(file.string() + " has no data chunk");
+}
+
+// The WAV to WAV cut by sox, which reads and writes the samples without converting them.
+Side soxTrim(const Plan& plan, const fs::path& input, const std::string& outputName) {
+  return {"sox trim (floor)",
+          [&plan, input, outputName](const fs::path& outputs) {
+            return runChild({"sox", input.string(), (outputs / outputName).string(), "trim",
+                             std::to_string(plan.cutStartMs / 1000.0),
+                             std::to_string(plan.cutLengthMs / 1000.0)});
+          },
+          [&plan, outputName](const fs::path& outputs) {
+            return checkAudio(outputs / outputName, expectedFrames(plan.cutLengthMs, false));
+          }};
+}
+
+// The cut's bytes of the input's samples copied as they are, the least any cut can do.
+Side byteCopy(const Plan& plan, const fs::path& input) {
+  const std::int64_t samplesAt = wavDataOffset(input);
+  const auto bytesOf = [](std::int64_t milliseconds) {
+    return milliseconds * kSampleRate / 1000 * kFrameBytes;
+  };
+  const std::string outputName = "cut.raw";
+  return {"dd byte copy (floor)",
+          [&plan, input, samplesAt, bytesOf, outputName](const fs::path& outputs) {
+            return runChild({"dd", "if=" + input.string(), "of=" + (outputs / outputName).string(),
+                             "bs=" + std::to_string(winport::machine::kWritePieceBytes),
+                             "iflag=skip_bytes,count_bytes",
+                             "skip=" + std::to_string(samplesAt + bytesOf(plan.cutStartMs)),
+                             "count=" + std::to_string(bytesOf(plan.cutLengthMs)), "status=none"});
+          },
+          [&plan, outputName](const fs::path& outputs) {
+            ExpectedAudio expected = expectedFrames(plan.cutLengthMs, false);
+            expected.headerless = true;
+            return checkAudio(outputs / outputName, expected);
+          }};
 }
 
 void benchCut(const Plan& plan, const fs::path& work, const fs::path& input,
@@ -229,11 +290,13 @@ void benchCut(const Plan& plan, const fs::path& work, const fs::path& input,
                    return runChild(command);
                  },
                  check};
+  std::vector<Side> anchors = {cut};
+  if (input.extension() == ".wav" && std::string(format.name) == "wav")
+    anchors.insert(anchors.end(), {soxTrim(plan, input, outputName), byteCopy(plan, input)});
   compare(std::to_string(plan.cutLengthMs / 60000) + " min cut from a " +
               std::to_string(plan.sourceSeconds / 60) + "-min " +
-              input.extension().string().substr(1) + " to " + format.name +
-              " (anchor: ffmpeg -ss -t)",
-          cutter, cut, work / "out", plan.repeat);
+              input.extension().string().substr(1) + " to " + format.name,
+          cutter, anchors, work / "out", plan.repeat);
 }
 
 // The files to add: every other one a copy of a 1-second MP3, the rest of a 1-second WAV.

@@ -5,12 +5,15 @@
 //   one job through the cutter's job sequence
 // bench_cutter_job batch <output folder> <end ms> <input>...
 //   one run of "Cut" over a row per input (each cut from 0 to end ms) into MP3 128 kbit/s
+// The exit status is 1 when a job did not finish or skipped a failing step (each one is written to
+// standard error), or when the run stopped early.
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "bench/cutter/BenchRunHost.h"
+#include "bench/cutter/FailedSteps.h"
 #include "cutter/job/CutJob.h"
 #include "cutter/job/JobDriver.h"
 #include "winport/text/PathText.h"
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
   engine.FileR()->put_WmaFormatEnabled(-1);
   engine.FileW1()->put_WmaFormatEnabled(-1);
   bench::BenchRunHost host;
+  const bench::FailedSteps failedSteps;
   if (mode == "cut" && argc == 7) {
     const auto format = formatNamed(argv[4]);
     if (!format) return usage(argv[0]);
@@ -57,7 +61,7 @@ int main(int argc, char** argv) {
     host.outputFolder = text(argv[3]) + QLatin1Char('/');
     const cutter::JobEnd end = cutter::runCutJob(engine, host, host, text(argv[2]),
                                                  std::atoi(argv[5]), std::atoi(argv[6]));
-    return end == cutter::JobEnd::Finished ? 0 : 1;
+    return end == cutter::JobEnd::Finished && failedSteps.count() == 0 ? 0 : 1;
   }
   if (mode == "batch" && argc >= 4) {
     host.outputFolder = text(argv[2]) + QLatin1Char('/');
@@ -65,7 +69,7 @@ int main(int argc, char** argv) {
       host.rows.push_back({text(argv[i]), QStringLiteral("0"), QString::fromUtf8(argv[3])});
     cutter::JobDriver driver(engine, host, host);
     driver.Command3_Click();
-    return 0;
+    return driver.flgConvert || failedSteps.count() > 0 ? 1 : 0;
   }
   return usage(argv[0]);
 }

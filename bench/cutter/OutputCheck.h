@@ -13,6 +13,7 @@ struct ExpectedAudio {
   int channels = 0;
   std::int64_t frames = 0;
   std::int64_t framesTolerance = 0;  // a lossy codec's priming and padding
+  bool headerless = false;  // bare signed 16-bit little-endian samples at this rate and channels
 };
 
 // "" when ffprobe reads the file's rate and channel count as expected and ffmpeg decodes it whole,

@@ -61,6 +61,8 @@ void FfmpegReader::resetPosition() {
   draining_ = false;
   ended_ = false;
   demuxedFrames_ = 0;
+  demuxerUsed_ = false;
+  inputSpent_ = false;
   clock_.reset();
   if (seekMethod_ == SeekMethod::CountPackets)
     clock_.emplace(input_.stream->time_base, sampleRate_);
@@ -81,6 +83,7 @@ bool FfmpegReader::restart() {
 // The next packet of the audio stream into packet_; false at the end of the file or where the
 // demuxer can read no further.
 bool FfmpegReader::readPacket() {
+  demuxerUsed_ = true;
   while (av_read_frame(input_.format.get(), packet_.get()) >= 0) {
     if (packet_->stream_index != input_.stream->index) {
       av_packet_unref(packet_.get());
@@ -192,6 +195,7 @@ std::int64_t FfmpegReader::takePending(std::int16_t* interleaved, std::int64_t f
 
 std::int64_t FfmpegReader::read(std::int16_t* interleaved, std::int64_t frames) {
   if (frames <= 0 || interleaved == nullptr) return 0;
+  if (inputSpent_ && !restart()) return 0;
   std::int64_t done = takePending(interleaved, frames);
   while (done < frames && nextFrame()) {
     const std::int64_t decoded = frame_->nb_samples;
@@ -309,7 +313,7 @@ bool FfmpegReader::seekByTimestamp(std::int64_t target) {
 
 bool FfmpegReader::seek(std::int64_t frame) {
   if (frame < 0) return false;
-  if (frame < position_ && !restart()) return false;
+  if ((inputSpent_ || frame < position_) && !restart()) return false;
   const std::int64_t ahead = frame - position_ - pendingFrames();
   if (ahead > 0) {
     const int frameSize = input_.stream->codecpar->frame_size;
@@ -355,18 +359,31 @@ std::int64_t FfmpegReader::countFramesOfPcm() const {
 }
 
 // MPEG audio: every packet counted, so a file without a frame-count header, or with a wrong one,
-// is measured exactly.
-std::int64_t FfmpegReader::countFramesOfPackets() const {
-  auto scan = ffmpeg::openInput(path_, demuxerName_, false, nullptr);
+// is measured exactly. A reader that has read no packet yet counts on its own input, and its next
+// read or seek opens the file afresh: a file that is only measured (Add Files) is opened once.
+std::int64_t FfmpegReader::countFramesOfPackets() {
+  // Taken before the count, while the input is as its open left it.
+  const std::int64_t recorded = containerFrameCount();
   ffmpeg::PacketPtr packet(av_packet_alloc());
-  if (!scan || !packet) return containerFrameCount();
-  ffmpeg::PacketClock clock(scan->stream->time_base, sampleRate_);
+  if (!packet) return recorded;
+  std::optional<ffmpeg::Input> scan;
+  if (demuxerUsed_) {
+    scan = ffmpeg::openInput(path_, demuxerName_, false, nullptr);
+    if (!scan) return recorded;
+  }
+  const ffmpeg::Input& counted = scan ? *scan : input_;
+  if (!scan) demuxerUsed_ = inputSpent_ = true;
+  // FFmpeg's MP3 demuxer can leave the checksum it starts in its header running (seen on files
+  // without a Xing header); every byte read then goes through a CRC nothing asks for, a third of
+  // the count's time. Only the header's own check reads it, and that is over.
+  if (counted.format->pb != nullptr) counted.format->pb->update_checksum = nullptr;
+  ffmpeg::PacketClock clock(counted.stream->time_base, sampleRate_);
   std::int64_t total = 0;
-  while (av_read_frame(scan->format.get(), packet.get()) >= 0) {
-    const bool ours = packet->stream_index == scan->stream->index;
+  while (av_read_frame(counted.format.get(), packet.get()) >= 0) {
+    const bool ours = packet->stream_index == counted.stream->index;
     const std::int64_t frames = ours ? clock.framesOf(*packet) : 0;
     av_packet_unref(packet.get());
-    if (frames < 0) return containerFrameCount();
+    if (frames < 0) return recorded;
     total += frames;
   }
   return total;

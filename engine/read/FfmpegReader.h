@@ -53,7 +53,7 @@ class FfmpegReader final : public AudioReader {
   void countPacketsTo(std::int64_t target);
   bool seekByTimestamp(std::int64_t target);
   std::int64_t countFramesOfPcm() const;
-  std::int64_t countFramesOfPackets() const;
+  std::int64_t countFramesOfPackets();
   std::int64_t countFramesByDecoding() const;
   std::int64_t containerFrameCount() const;
 
@@ -75,6 +75,8 @@ class FfmpegReader final : public AudioReader {
   bool ended_ = false;
   std::optional<ffmpeg::PacketClock> clock_;  // CountPackets only
   std::int64_t demuxedFrames_ = 0;            // frames the packets read so far yield
+  bool demuxerUsed_ = false;                  // packets were read from input_ since it was opened
+  bool inputSpent_ = false;  // input_ was read to its end to count frames: reopen before reading
   std::optional<std::int64_t> frameCount_;
 };
 

@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <span>
 #include <vector>
+
+#include "winport/machine/WritePieces.h"
 
 namespace engine {
 
 namespace {
 
-// Bytes moved per step when a tag grows or shrinks in front of the audio.
+// Bytes read per step when a tag grows or shrinks in front of the audio; writeAt hands them on in
+// pieces.
 constexpr long kMoveBytes = 1 << 20;
 
 }  // namespace
@@ -35,13 +39,8 @@ TagLib::ByteVector DescriptorStream::readBlock(unsigned long size) {
 }
 
 void DescriptorStream::writeAt(long offset, const char* data, long size) {
-  long done = 0;
-  while (!failed_ && done < size) {
-    const ssize_t written = ::pwrite(fd_, data + done, size - done, offset + done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) failed_ = true;
-    if (written > 0) done += written;
-  }
+  const auto bytes = std::as_bytes(std::span(data, static_cast<std::size_t>(size)));
+  if (!failed_ && !winport::machine::writeInPiecesAt(fd_, bytes, offset)) failed_ = true;
 }
 
 void DescriptorStream::writeBlock(const TagLib::ByteVector& data) {

@@ -1,20 +1,38 @@
 #include "engine/write/TemporaryOutput.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <span>
+
+#include "winport/machine/WritePieces.h"
 
 namespace engine {
 
 namespace {
 
-// Large writes of encoded audio go out in few system calls.
-constexpr std::size_t kFileBufferBytes = 1 << 20;
 // An output is an ordinary file, readable by everyone.
 constexpr mode_t kOutputMode = 0644;
+
+using winport::machine::CommittedFile;
+
+// The stream's own calls: whatever an encoder hands to fwrite at once, it reaches the file through
+// CommittedFile::write, in pieces, and a failed write makes commit() refuse the file.
+ssize_t writeToFile(void* cookie, const char* data, std::size_t size) {
+  const bool written =
+      static_cast<CommittedFile*>(cookie)->write(std::as_bytes(std::span(data, size)));
+  // Anything short of size marks the stream failed; stdio takes -1 for a huge count.
+  return written ? static_cast<ssize_t>(size) : 0;
+}
+
+int seekInFile(void* cookie, off64_t* offset, int whence) {
+  const off64_t reached = ::lseek64(static_cast<CommittedFile*>(cookie)->fd(), *offset, whence);
+  if (reached < 0) return -1;
+  *offset = reached;
+  return 0;
+}
 
 }  // namespace
 
@@ -24,22 +42,21 @@ std::unique_ptr<TemporaryOutput> TemporaryOutput::create(const std::filesystem::
     if (error != nullptr) *error = what + ": " + std::strerror(errno);
     return nullptr;
   };
-  std::optional<winport::machine::CommittedFile> committed =
-      winport::machine::CommittedFile::create(target, kOutputMode);
+  std::optional<CommittedFile> committed = CommittedFile::create(target, kOutputMode);
   if (!committed) return fail("cannot create a file for " + target.string());
-  // The stream has a descriptor of its own, so closing it leaves the file open for its commit.
-  const int streamDescriptor = ::fcntl(committed->fd(), F_DUPFD_CLOEXEC, 0);
-  std::FILE* file = streamDescriptor < 0 ? nullptr : ::fdopen(streamDescriptor, "w+b");
-  if (file == nullptr) {
-    if (streamDescriptor >= 0) ::close(streamDescriptor);
-    return fail("cannot open output");
-  }
-  return std::unique_ptr<TemporaryOutput>(new TemporaryOutput(std::move(*committed), file));
+  std::unique_ptr<TemporaryOutput> output(new TemporaryOutput(std::move(*committed)));
+  if (output->file_ == nullptr) return fail("cannot open output");
+  return output;
 }
 
-TemporaryOutput::TemporaryOutput(winport::machine::CommittedFile committed, std::FILE* file)
-    : committed_(std::move(committed)), file_(file), buffer_(new char[kFileBufferBytes]) {
-  std::setvbuf(file_, buffer_.get(), _IOFBF, kFileBufferBytes);
+TemporaryOutput::TemporaryOutput(CommittedFile committed)
+    : committed_(std::move(committed)),
+      buffer_(new char[winport::machine::kWritePieceBytes]),
+      file_(::fopencookie(&committed_, "wb",
+                          cookie_io_functions_t{nullptr, &writeToFile, &seekInFile, nullptr})) {
+  // Small writes (an MP3 frame, an Ogg page) gather into whole pieces.
+  if (file_ != nullptr)
+    std::setvbuf(file_, buffer_.get(), _IOFBF, winport::machine::kWritePieceBytes);
 }
 
 TemporaryOutput::~TemporaryOutput() { closeStream(); }

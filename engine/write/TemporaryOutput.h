@@ -21,7 +21,8 @@ class TemporaryOutput {
   TemporaryOutput(const TemporaryOutput&) = delete;
   TemporaryOutput& operator=(const TemporaryOutput&) = delete;
 
-  // A buffered stream on the file, for encoders that write through stdio.
+  // A buffered stream on the file, for encoders that write through stdio. Its writes reach the
+  // file in pieces (winport/machine/WritePieces.h) however much one fwrite hands over.
   std::FILE* file() const { return file_; }
   // A path by which this process can open the file itself, for a library that opens by name.
   std::string reopenPath() const { return committed_.reopenPath(); }
@@ -32,12 +33,12 @@ class TemporaryOutput {
   bool commit();
 
  private:
-  TemporaryOutput(winport::machine::CommittedFile committed, std::FILE* file);
+  explicit TemporaryOutput(winport::machine::CommittedFile committed);
   bool closeStream() noexcept;
 
-  winport::machine::CommittedFile committed_;
-  std::FILE* file_;
+  winport::machine::CommittedFile committed_;  // the stream writes through it: declared first
   std::unique_ptr<char[]> buffer_;
+  std::FILE* file_;
 };
 
 }  // namespace engine

@@ -9,13 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "winport/machine/WritePieces.h"
+
 namespace winport::machine {
 namespace {
 
 constexpr int kFileFlags = O_RDWR | O_CLOEXEC;
 // Names taken by other writers are passed over; this many in a row means something else is wrong.
 constexpr int kNameAttempts = 16;
-// Large files are copied in few system calls.
+// Large files are read in few system calls; write() hands them on in pieces.
 constexpr std::size_t kCopyBytes = 1 << 20;
 
 // A name no other writer uses: the target's own name, hidden, with the process id and a count.
@@ -97,12 +99,7 @@ std::string CommittedFile::reopenPath() const {
 }
 
 bool CommittedFile::write(std::span<const std::byte> bytes) {
-  while (!writeFailed_ && !bytes.empty()) {
-    const ssize_t written = ::write(file_.get(), bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) writeFailed_ = true;
-    if (written > 0) bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
+  if (!writeFailed_ && !writeInPieces(file_.get(), bytes)) writeFailed_ = true;
   return !writeFailed_;
 }
 

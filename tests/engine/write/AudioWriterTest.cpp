@@ -7,6 +7,7 @@
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
 #include "tests/support/TemporaryFolder.h"
+#include "winport/machine/WritePieces.h"
 
 namespace engine {
 namespace {
@@ -95,6 +96,16 @@ TEST(AudioWriter, PcmKeepsSamplesAndConvertsChannelsAndDepthWithoutDither) {
   EXPECT_EQ(tests::support::decode(folder / "eight.wav"),
             (std::vector<std::int16_t>{-32768, -256, 0, 0, 256}));
   EXPECT_EQ(tests::support::probeStream(folder / "eight.wav").sampleFormat, "u8");
+}
+
+// The samples reach the file in pieces and the header is rewritten at the start last: every
+// sample reads back in place across the piece boundaries, in a block larger than one piece.
+TEST(AudioWriter, PcmLongerThanSeveralWritePiecesReadsBackSampleForSample) {
+  tests::support::TemporaryFolder folder;
+  const std::int64_t frames = 3 * winport::machine::kWritePieceBytes / 4 + 1001;
+  const std::vector<std::int16_t> samples = tests::support::sine(frames, 2, 44100);
+  writeFile(folder / "long.wav", pcm(44100, 2, 16), {44100, 2}, samples);
+  EXPECT_EQ(tests::support::decode(folder / "long.wav"), samples);
 }
 
 TEST(AudioWriter, ConvertsTheRateOfTheArrayToTheOutputRate) {
