@@ -78,6 +78,11 @@ std::optional<Input> openInput(const std::filesystem::path& path, std::string_vi
   if (opened < 0) return fail(error, "not a readable media file");
   Input input;
   input.format.reset(rawFormat);
+  // FFmpeg's MP3 demuxer starts a checksum for the frame-count header it looks for and leaves it
+  // running when there is none; every byte read afterwards, by a count or a cut, would go through
+  // a CRC nothing asks for (a third of a count's time). Only a header's own check reads it, and
+  // the header has been read; a demuxer that checks its packets starts its own again.
+  if (input.format->pb != nullptr) input.format->pb->update_checksum = nullptr;
   if (demuxerName != input.format->iformat->name) return fail(error, "content of another format");
   input.dataStart = input.format->pb != nullptr ? avio_tell(input.format->pb) : 0;
 

@@ -373,10 +373,6 @@ std::int64_t FfmpegReader::countFramesOfPackets() {
   }
   const ffmpeg::Input& counted = scan ? *scan : input_;
   if (!scan) demuxerUsed_ = inputSpent_ = true;
-  // FFmpeg's MP3 demuxer can leave the checksum it starts in its header running (seen on files
-  // without a Xing header); every byte read then goes through a CRC nothing asks for, a third of
-  // the count's time. Only the header's own check reads it, and that is over.
-  if (counted.format->pb != nullptr) counted.format->pb->update_checksum = nullptr;
   ffmpeg::PacketClock clock(counted.stream->time_base, sampleRate_);
   std::int64_t total = 0;
   while (av_read_frame(counted.format.get(), packet.get()) >= 0) {
