@@ -139,8 +139,12 @@ void HostedControl::sendTab(bool backwards) {
 
 void HostedControl::broadcastThemeChanged() {
   std::vector<QPointer<HostedControl>> controls(liveControls().begin(), liveControls().end());
-  for (const QPointer<HostedControl>& control : controls)
-    if (control) guarded("theme change", [&] { control->onThemeChanged(); });
+  for (const QPointer<HostedControl>& control : controls) {
+    // A control an earlier one's handler destroyed is passed over.
+    if (HostedControl* live = control.data()) {
+      guarded("theme change", [live] { live->onThemeChanged(); });
+    }
+  }
 }
 
 }  // namespace winport::ui
