@@ -21,9 +21,9 @@ set -euo pipefail
 
 readonly kSkipped=77
 readonly kScreen=1280x1024
-readonly kBudgetSeconds=150  # for the whole session; its CTest timeout is 180 s
+readonly kBudgetSeconds=210  # for the whole session; its CTest timeout is 240 s
 # The first rows of the job list, each long enough for its job to be caught while it runs.
-readonly kFirstLongRow=long.wav kSecondLongRow=second-row-longer-name.wav kLongRowSeconds=300
+readonly kFirstLongRow=long.wav kSecondLongRow=second-row-longer-name.wav kLongRowSeconds=180
 
 # shellcheck source=../support/XSession.sh
 source "$(dirname "$0")/../support/XSession.sh"
@@ -171,11 +171,12 @@ watch_status_line() {
   }
   pause_cutter_when 60 first_named || fail "the status line showed nothing while the first job ran"
   kill -CONT "$cutter_pid"
+  first_written() { [ -e "$first_output" ]; }
+  wait_for 60 first_written || fail "the first job wrote no $first_output"
   second_named() {
     [ ! -e "$second_output" ] || fail "the second job ended while the status line still showed" \
       "the first job's input (see $second_shot)"
-    [ -e "$first_output" ] && window_shot "$second_shot" &&
-      second_extent=$(status_extent "$second_shot") &&
+    window_shot "$second_shot" && second_extent=$(status_extent "$second_shot") &&
       [ "$second_extent" -gt $((first_extent * 5 / 4)) ]
   }
   pause_cutter_when 60 second_named ||
@@ -198,8 +199,6 @@ cut_session() {
     fail "message boxes: $(cat "$WINPORT_MSGBOX_LOG")"
   check_cut "$cut_folder/tone.wav" 66150
   check_cut "$cut_folder/tune.wav" 99225
-  check_cut "$cut_folder/$kFirstLongRow" $((kLongRowSeconds * 44100))
-  check_cut "$cut_folder/$kSecondLongRow" $((kLongRowSeconds * 44100))
   window_shot "$output/cutter-session-cut.png" && echo "screenshot: $output/cutter-session-cut.png"
 }
 

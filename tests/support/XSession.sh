@@ -8,6 +8,10 @@
 
 fail() {
   echo "FAIL: $*" >&2
+  # A server that went away takes everything after it down: say so, with its own words.
+  if [ -n "${xvfb_pid:-}" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "the X server had ended: $(cat "$work/xvfb.log" 2>/dev/null)" >&2
+  fi
   exit 1
 }
 
@@ -38,7 +42,7 @@ stop() {
 
 # Starts Xvfb with a screen of the given size ("1280x1024") on a display number it picks itself
 # (free at that moment, so parallel sessions never share one), sets xvfb_pid and points DISPLAY
-# at it once it accepts connections. Returns 1 when no server comes up; $work/xvfb.log then says
+# at it once it answers a client. Returns 1 when no server comes up; $work/xvfb.log then says
 # why. The server repeats no key (-r): a key held by mistake can type nothing more than its one
 # press.
 start_x_server() {
@@ -48,6 +52,8 @@ start_x_server() {
   x_server_settled() { [ -s "$number_file" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
   wait_for 30 x_server_settled && [ -s "$number_file" ] || return 1
   export DISPLAY=":$(cat "$number_file")"
+  x_server_answers() { xdotool getmouselocation >/dev/null 2>&1; }
+  wait_for 30 x_server_answers
 }
 
 holds_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
