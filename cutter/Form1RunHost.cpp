@@ -13,6 +13,9 @@ void Form1::showBusy(const QString& statusText) {
   if (const auto hourglass = winport::ui::cursorForPointerCode(winport::ui::pointercode::Hourglass))
     setCursor(*hourglass);
   Label8.setCaption(statusText);
+  // The job serves the event loop only after its last write, so a line left to the next paint
+  // would name the previous file for the whole job: paint it now, serving nothing else.
+  Label8.repaint();
 }
 
 void Form1::showIdle() {

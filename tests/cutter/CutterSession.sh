@@ -2,12 +2,14 @@
 # The real cutter on a real X server, driven from outside as a user drives it: the engine is
 # installed by the built installer into a Windows folder of the test's own, the program starts on
 # a private Xvfb with the dialog, message-box and shell seams set, and xdotool finds its window by
-# process id, checks its size and place, clicks "Add Files ..." (the dialog seam answers with two
-# files made here by sox and ffmpeg), saves a screenshot of the window into the output folder,
-# opens the About window from its hotspot and closes it with "Close" (the program goes on),
-# chooses WAV, clicks "Browse..." (the folder picker's seam answers with a folder of the test's
-# own) and "Cut", waits for the run's last message, checks the cut files' formats and frame
-# counts, and clicks the close mark; the program must end with status 0.
+# process id, checks its size and place, clicks "Add Files ..." (the dialog seam answers with four
+# files made here by sox and ffmpeg, the first two long), saves a screenshot of the window into
+# the output folder, opens the About window from its hotspot and closes it with "Close" (the
+# program goes on), chooses WAV, clicks "Browse..." (the folder picker's seam answers with a folder
+# of the test's own) and "Cut". While the two long rows' jobs run, the status line on screen must
+# name each job's own input (pictures of both go into the output folder). Then it waits for the
+# run's last message, checks the cut files' formats and frame counts, and clicks the close mark;
+# the program must end with status 0.
 #
 #   CutterSession.sh <cutter> <archive deliverable> <output folder>
 #
@@ -19,7 +21,9 @@ set -euo pipefail
 
 readonly kSkipped=77
 readonly kScreen=1280x1024
-readonly kBudgetSeconds=150  # for the whole session; its CTest timeout is 180 s
+readonly kBudgetSeconds=210  # for the whole session; its CTest timeout is 240 s
+# The first rows of the job list, each long enough for its job to be caught while it runs.
+readonly kFirstLongRow=long.wav kSecondLongRow=second-row-longer-name.wav kLongRowSeconds=180
 
 # shellcheck source=../support/XSession.sh
 source "$(dirname "$0")/../support/XSession.sh"
@@ -120,13 +124,76 @@ check_cut() {
   [ "$frames" = "$expected" ] || fail "$file holds $frames frames at $rate Hz, not $expected"
 }
 
+cutter_stopped() { [ "$(cut -d ' ' -f 3 "/proc/$cutter_pid/stat" 2>/dev/null)" = T ]; }
+
+# Lets the cutter run in short steps, stopped between them, until the condition holds while it is
+# stopped, and leaves it stopped then (kill -CONT lets it go on): the window stays as the condition
+# saw it.
+pause_cutter_when() {
+  local limit=$1
+  shift
+  paused_with() {
+    kill -STOP "$cutter_pid"
+    wait_for 10 cutter_stopped || fail "the cutter did not stop"
+    "$@" && return 0
+    kill -CONT "$cutter_pid"
+    return 1
+  }
+  wait_for "$limit" paused_with "$@"
+}
+
+# How far right the status line's text reaches in a picture of the window, in pixels from the
+# line's left end (Label8 at 264, 456): the last column that differs there from the empty window's
+# picture; nothing when none does. The text blinks between two colours, so only its extent counts.
+status_extent() {
+  local box
+  box=$(convert "$empty" "$1" -compose difference -composite -crop 376x24+264+452 +repage \
+    -colorspace gray -threshold 0 -format '%@' info: 2>/dev/null)
+  [[ $box =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+[0-9]+$ ]] && [ "${BASH_REMATCH[1]}" != 0 ] &&
+    echo $((BASH_REMATCH[1] + BASH_REMATCH[2]))
+}
+
+# A job shows its input on the status line while it runs, not only once it has written its output:
+# the first long row's line is caught before its output exists, the second's after the first's
+# output exists and before its own does. The second row's name is the longer one, so its line
+# must reach clearly further right than the first's.
+watch_status_line() {
+  local output=$1 cut_folder=$2
+  local first_shot="$output/cutter-session-status-first.png"
+  local second_shot="$output/cutter-session-status-second.png"
+  local first_output="$cut_folder/$kFirstLongRow"
+  local second_output="$cut_folder/$kSecondLongRow"
+  local first_extent second_extent
+  first_named() {
+    [ ! -e "$first_output" ] ||
+      fail "the first job ended before the status line showed its input (see $first_shot)"
+    window_shot "$first_shot" && first_extent=$(status_extent "$first_shot")
+  }
+  pause_cutter_when 60 first_named || fail "the status line showed nothing while the first job ran"
+  kill -CONT "$cutter_pid"
+  first_written() { [ -e "$first_output" ]; }
+  wait_for 60 first_written || fail "the first job wrote no $first_output"
+  second_named() {
+    [ ! -e "$second_output" ] || fail "the second job ended while the status line still showed" \
+      "the first job's input (see $second_shot)"
+    window_shot "$second_shot" && second_extent=$(status_extent "$second_shot") &&
+      [ "$second_extent" -gt $((first_extent * 5 / 4)) ]
+  }
+  pause_cutter_when 60 second_named ||
+    fail "the status line did not change to the second job's input while it ran"
+  kill -CONT "$cutter_pid"
+  echo "status line: ${first_extent} px during the first job, ${second_extent} px during the" \
+    "second (see $first_shot, $second_shot)"
+}
+
 # "WAV" (16, 249, 49 x 15 pixels), "Browse..." (536, 360, 97 x 27) and "Cut" (32, 448, 129 x 25):
-# the run cuts both rows into the folder the seam chose, and its one message is the last.
+# the run cuts every row into the folder the seam chose, and its one message is the last.
 cut_session() {
   local output=$1 cut_folder=$2
   xdotool mousemove --window "$window" 30 256 click 1
   xdotool mousemove --window "$window" 584 373 click 1
   xdotool mousemove --window "$window" 96 460 click 1
+  watch_status_line "$output" "$cut_folder"
   wait_for 60 run_completed || fail "the run did not end: $(cat "$WINPORT_MSGBOX_LOG" 2>/dev/null)"
   [ "$(cat "$WINPORT_MSGBOX_LOG")" = $' \tConversion is completed\t0' ] ||
     fail "message boxes: $(cat "$WINPORT_MSGBOX_LOG")"
@@ -145,7 +212,7 @@ run_session() {
   check_centred "$window" 640 480 "the main window"
 
   local empty="$output/cutter-session-empty.png"
-  wait_for 20 main_window_drawn "$empty" || fail "the main window was not drawn (see $empty)"
+  wait_for 60 main_window_drawn "$empty" || fail "the main window was not drawn (see $empty)"
   local empty_list
   empty_list=$(list_pixels "$empty")
 
@@ -200,7 +267,11 @@ windir="$work/W" WINPORT_MSGBOX_LOG="$work/installer-boxes.log" QT_QPA_PLATFORM=
 sox -n -r 44100 -c 2 -b 16 "$work/input/tone.wav" synth 1.5 sine 440
 ffmpeg -v error -f lavfi -i "sine=frequency=660:duration=2.25" -ac 2 -ar 44100 -b:a 128k \
   "$work/input/tune.mp3"
-printf '%s\t%s\n%s\n' "$work/input/tone.wav" "$work/input/tune.mp3" "$work/cut" >"$work/answers"
+# The two long rows are one file under two names.
+sox -n -r 44100 -c 2 -b 16 "$work/input/$kFirstLongRow" synth "$kLongRowSeconds" sine 330
+ln "$work/input/$kFirstLongRow" "$work/input/$kSecondLongRow"
+printf '%s\t%s\t%s\t%s\n%s\n' "$work/input/$kFirstLongRow" "$work/input/$kSecondLongRow" \
+  "$work/input/tone.wav" "$work/input/tune.mp3" "$work/cut" >"$work/answers"
 
 export windir="$work/W"
 export WINPORT_DIALOG_ANSWERS="$work/answers"

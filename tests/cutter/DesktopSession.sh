@@ -13,17 +13,19 @@
 # - Four quick clicks on the start slider's right arrow step it four times: the run then cuts 4 ms
 #   off the start of the row, seen in the cut file's frame count.
 # - The run's closing message box carries the program's icon; its picture, frame included, goes
-#   into the output folder.
+#   into the output folder. One Return closes it and the run does not start again ("Cut" holds
+#   the focus behind the box): the program ends at its close mark with the run's cut file as it was.
 #
 #   DesktopSession.sh <cutter> <installer without archive> <archive deliverable> <output folder>
 #
 # Exits 77 (skipped) when a tool is missing or no X server can start here. Every wait polls with a
-# time limit inside one budget below the test's CTest timeout.
+# time limit inside one budget below the test's CTest timeout. Keys go in as a keyboard types them,
+# press and release, on a server that repeats no key.
 set -euo pipefail
 
 readonly kSkipped=77
 readonly kScreen=1280x1024
-readonly kBudgetSeconds=100 # for the whole session; its CTest timeout is 120 s
+readonly kBudgetSeconds=150 # for the whole session; its CTest timeout is 180 s
 readonly kTitle='Brenlow Snipwell'
 
 # shellcheck source=../support/XSession.sh
@@ -102,10 +104,6 @@ save_framed_picture() {
     "$((width + left + right))x$((height + top + bottom))+$((x - left))+$((y - top))" "$file"
 }
 
-# Return to a box. The box may be gone before the key's release reaches it, which xdotool takes
-# for a failure: whether the box closed is checked after.
-press_return() { xdotool key --window "$1" Return 2>/dev/null || true; }
-
 # --- the installer --------------------------------------------------------------------------------
 
 installer_window_shown() {
@@ -142,7 +140,7 @@ show_installer_box() {
   has_icon "$box" || fail "the installer's message box carries no icon"
   local shot="$output/desktop-session-installer-box.png"
   wait_for 10 save_framed_picture "$box" "$shot" || fail "no picture of the installer's box"
-  press_return "$box"
+  type_key "$box" Return || fail "the installer's message box never held the input focus"
   # Nothing was installed.
   installer_ended_with 1
   echo "installer's message box: with its icon; picture $shot"
@@ -260,21 +258,27 @@ message_box_shown() {
 
 box_closed() { ! message_box_shown; }
 
+# A file's inode and modification time: a run puts a new file in its output's place.
+file_identity() { stat -c '%i %y' "$1" 2>/dev/null; }
+
 # The start slider s1 (440, 272, 193 x 15 pixels): four quick clicks on its right arrow, then "WAV"
 # (16, 249), "Browse..." (536, 360; the folder seam answers) and "Cut" (32, 448). The run ends
-# with the job driver's message box, which is closed with Return.
+# with the job driver's message box, which is closed with one Return; "Cut" holds the focus
+# behind it, so a second press would start the run again. The cut file as the run left it goes
+# into cut_identity.
 cut_after_quick_clicks() {
-  local output=$1
+  local output=$1 cut_file=$2
   xdotool mousemove --window "$window" 625 279 click --repeat 4 --delay 100 1
   xdotool mousemove --window "$window" 30 256 click 1
   xdotool mousemove --window "$window" 584 373 click 1
   xdotool mousemove --window "$window" 96 460 click 1
   wait_for 60 message_box_shown || fail "no message box after Cut"
+  cut_identity=$(file_identity "$cut_file") || fail "no cut file $cut_file when the run's box showed"
   has_icon "$box" || fail "the run's message box carries no icon"
   local shot="$output/desktop-session-message-box.png"
   wait_for 10 save_framed_picture "$box" "$shot" || fail "no picture of the message box"
   echo "message box: with the program's icon; picture $shot"
-  press_return "$box"
+  type_key "$box" Return || fail "the run's message box never held the input focus"
   wait_for 30 box_closed || fail "the message box stayed after Return"
 }
 
@@ -296,15 +300,17 @@ run_cutter() {
   QT_QPA_PLATFORM=xcb "$cutter" &
   cutter_pid=$!
   wait_for 60 main_window_shown || fail "no window of the cutter appeared"
-  wait_for 20 main_window_drawn || fail "the main window was not drawn"
+  wait_for 60 main_window_drawn || fail "the main window was not drawn"
   check_main_window_names
   check_background_moves
   add_row
-  cut_after_quick_clicks "$output"
-  check_four_steps "$cut_folder/tone.wav"
+  local cut_file="$cut_folder/tone.wav" cut_identity
+  cut_after_quick_clicks "$output" "$cut_file"
+  check_four_steps "$cut_file"
   import -window "$window" "$output/desktop-session-start-time.png"
 
-  # The close mark (624, 8, 9 x 9 pixels) ends the program.
+  # The close mark (624, 8, 9 x 9 pixels) ends the program: a second run's box would hold the
+  # click back, and a second run would have put a new cut file in place of the first one's.
   xdotool mousemove --window "$window" 628 12 click 1
   cutter_ended() { ! kill -0 "$cutter_pid" 2>/dev/null; }
   wait_for 30 cutter_ended || fail "the cutter did not end after its close mark was clicked"
@@ -312,6 +318,9 @@ run_cutter() {
   wait "$cutter_pid" || status=$?
   cutter_pid=''
   [ "$status" = 0 ] || fail "the cutter ended with status $status"
+  [ "$(file_identity "$cut_file")" = "$cut_identity" ] ||
+    fail "the run went on after its box was closed: $cut_file was written again"
+  echo "one run: the cut file stayed as the run left it until the cutter ended"
 }
 
 # --- the machine and the fixtures -----------------------------------------------------------------

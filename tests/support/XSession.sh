@@ -1,13 +1,17 @@
 # shellcheck shell=bash
 # Shared by the session tests that drive a real program on a private X server (sourced, not run):
 # failing with a reason, polling with a time limit inside the session's budget, ending a process
-# of the session's own, and starting Xvfb on a display of its own.
+# of the session's own, starting Xvfb on a display of its own, and typing a key into a window.
 #
 # The sourcing script sets kBudgetSeconds (the whole session's limit in seconds, below its CTest
 # timeout) and `work` (a folder of its own) before it calls these.
 
 fail() {
   echo "FAIL: $*" >&2
+  # A server that went away takes everything after it down: say so, with its own words.
+  if [ -n "${xvfb_pid:-}" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "the X server had ended: $(cat "$work/xvfb.log" 2>/dev/null)" >&2
+  fi
   exit 1
 }
 
@@ -38,13 +42,27 @@ stop() {
 
 # Starts Xvfb with a screen of the given size ("1280x1024") on a display number it picks itself
 # (free at that moment, so parallel sessions never share one), sets xvfb_pid and points DISPLAY
-# at it once it accepts connections. Returns 1 when no server comes up; $work/xvfb.log then says
-# why.
+# at it once it answers a client. Returns 1 when no server comes up; $work/xvfb.log then says
+# why. The server repeats no key (-r): a key held by mistake can type nothing more than its one
+# press.
 start_x_server() {
   local number_file="$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$number_file" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -r 3>"$number_file" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   x_server_settled() { [ -s "$number_file" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
   wait_for 30 x_server_settled && [ -s "$number_file" ] || return 1
   export DISPLAY=":$(cat "$number_file")"
+  x_server_answers() { xdotool getmouselocation >/dev/null 2>&1; }
+  wait_for 30 x_server_answers
+}
+
+holds_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Types a key (an xdotool key name) into a window as a keyboard would: once the window holds the
+# input focus, the press and the release both go through the XTEST extension to wherever the focus
+# is. (xdotool's --window sends the release to that window instead, which fails when the press has
+# closed it, and the key would stay held.) Returns 1 when the window never gets the focus.
+type_key() {
+  wait_for 20 holds_focus "$1" || return 1
+  xdotool key "$2"
 }
