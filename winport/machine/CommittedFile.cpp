@@ -29,6 +29,10 @@ bool refusesUnnamedFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
+// A file system that keeps no modes (FAT served through FUSE, say) refuses to set one with one of
+// these; the file itself is good there all the same.
+bool keepsNoModes(int error) { return error == EPERM || error == ENOSYS || error == EOPNOTSUPP; }
+
 // Runs `attempt` with fresh hidden names until one is free; the name taken, or empty (errno set).
 template <class Attempt>
 std::string underFreeHiddenName(const std::string& name, Attempt attempt) {
@@ -58,8 +62,9 @@ std::optional<CommittedFile> CommittedFile::create(UniqueFd folder, std::string 
   }
   if (!file) return std::nullopt;
   CommittedFile created(std::move(folder), std::move(file), std::move(name), std::move(hiddenName));
-  // The mode is the file's own, whatever the process's file-creation mask.
-  if (::fchmod(created.fd(), mode) != 0) return std::nullopt;
+  // The mode is the file's own, whatever the process's file-creation mask, where the file system
+  // keeps modes at all.
+  if (::fchmod(created.fd(), mode) != 0 && !keepsNoModes(errno)) return std::nullopt;
   return created;
 }
 

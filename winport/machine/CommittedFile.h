@@ -4,7 +4,8 @@
 // behind under any name. commit() flushes it, gives it the target's name in one step (replacing a
 // file or a link of that name, never writing through one) and flushes the folder, so the name
 // survives a power cut too. Where the file system has no unnamed files, the file is created under
-// a hidden unique name instead and removed again unless committed.
+// a hidden unique name instead and removed again unless committed. Where the file system keeps no
+// modes, the file is made all the same, with what that file system gives every file.
 
 #include <sys/types.h>
 
@@ -21,7 +22,8 @@ namespace winport::machine {
 class CommittedFile {
  public:
   // A file open for reading and writing that is to become `name` in the folder open as `folder`
-  // (kept open by the file), with permissions `mode`. nullopt, errno set, when it cannot be made.
+  // (kept open by the file), with permissions `mode` where the file system keeps them. nullopt,
+  // errno set, when it cannot be made.
   static std::optional<CommittedFile> create(UniqueFd folder, std::string name, mode_t mode);
   // The same for `target`, its folder opened as the path names it.
   static std::optional<CommittedFile> create(const std::filesystem::path& target, mode_t mode);

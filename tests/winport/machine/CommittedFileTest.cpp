@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
@@ -5,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/FileContents.h"
+#include "tests/support/FuseFolder.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/machine/CommittedFile.h"
 
@@ -64,6 +69,31 @@ TEST(CommittedFile, CopiesAFileToReplaceItWithItsPermissions) {
   EXPECT_FALSE(copyToReplace(folder / "missing"));
   EXPECT_FALSE(copyToReplace(folder.path()));
   EXPECT_FALSE(CommittedFile::create(folder / "missing" / "value", 0644));
+}
+
+// A FUSE file system without unnamed files and with modes that cannot be changed, as FAT served
+// through FUSE is: files are made under hidden names there, placed, replace old ones and are
+// copied to replace them all the same.
+TEST(CommittedFile, IsPlacedWhereTheFileSystemHasNeitherUnnamedFilesNorModes) {
+  const tests::support::TemporaryFolder folder;
+  const tests::support::FuseFolder served(folder, folder, {"--chmod-deny"});
+  if (!served.unavailable().empty()) GTEST_SKIP() << served.unavailable();
+  const fs::path target = folder / "value";
+  std::ofstream(target) << "old";
+  ASSERT_NE(::chmod(target.c_str(), 0600), 0);
+  ASSERT_EQ(errno, EPERM);
+
+  auto file = CommittedFile::create(target, 0640);
+  ASSERT_TRUE(file) << std::strerror(errno);
+  ASSERT_TRUE(writeText(*file, "new"));
+  EXPECT_EQ(namesIn(folder).size(), 2u) << "a hidden piece besides the old file";
+  ASSERT_TRUE(file->commit());
+  auto copy = copyToReplace(target);
+  ASSERT_TRUE(copy) << std::strerror(errno);
+  ASSERT_TRUE(writeText(*copy, " tagged"));
+  ASSERT_TRUE(copy->commit());
+  EXPECT_EQ(fileBytes(target), "new tagged");
+  EXPECT_EQ(namesIn(folder), Names{"value"});
 }
 
 }  // namespace
