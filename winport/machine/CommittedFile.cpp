@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <utility>
 #include <vector>
+
+#include "winport/machine/HiddenName.h"
 
 namespace winport::machine {
 namespace {
@@ -17,12 +18,6 @@ constexpr int kFileFlags = O_RDWR | O_CLOEXEC;
 constexpr int kNameAttempts = 16;
 // Large files are copied in few system calls.
 constexpr std::size_t kCopyBytes = 1 << 20;
-
-// A name no other writer uses: the target's own name, hidden, with the process id and a count.
-std::string hiddenNameFor(const std::string& name) {
-  static std::atomic<unsigned> counter{0};
-  return "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-}
 
 // The file systems that have no unnamed files refuse them with one of these.
 bool refusesUnnamedFiles(int error) {
@@ -114,9 +109,13 @@ bool CommittedFile::write(std::span<const std::byte> bytes) {
 bool CommittedFile::commit() {
   const bool named = file_ && !writeFailed_ && ::fsync(file_.get()) == 0 && giveName();
   drop();
+  if (!named) return false;
+  // The name holds a complete file now, so what writers killed on their way to it left is of no
+  // use; doing this only here leaves a folder untouched by a run that places nothing in it.
+  removeLeftHiddenNames(folder_.get(), name_);
   // Makes the new name itself survive a crash; the file is in place either way.
-  if (named) ::fsync(folder_.get());
-  return named;
+  ::fsync(folder_.get());
+  return true;
 }
 
 // An unnamed file is linked straight to its name when that is free, which is one step. Otherwise
