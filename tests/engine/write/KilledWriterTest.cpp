@@ -1,7 +1,8 @@
 // A conversion killed at any point: the output's name holds the file that was there before (or no
-// file) or the complete output, and the folder holds nothing else, not even a hidden piece. Where
-// the file system has no unnamed files the killed conversion leaves its hidden piece, and the next
-// conversion to the same name removes it.
+// file) or the complete output. The folder holds nothing else, but for the complete output under
+// a hidden name when the kill fell between naming it and renaming it over the previous one, or,
+// where the file system has no unnamed files, the killed conversion's hidden piece; the next
+// conversion to the same name removes either.
 
 #include <fcntl.h>
 
@@ -73,7 +74,7 @@ class KilledConversion : public ::testing::Test {
   std::vector<std::pair<std::string, OutputFormat>> outputs_;
 };
 
-TEST_F(KilledConversion, LeavesThePreviousOrTheCompleteOutputAndNothingElse) {
+TEST_F(KilledConversion, LeavesThePreviousOrTheCompleteOutputAndNothingTheNextConversionKeeps) {
   const KillPoint killPoints[] = {
       {1, false}, {kSeconds / 2, true}, {kSeconds + 1, false}, {kSeconds + 1, true}};
   for (const auto& [name, format] : outputs_) {
@@ -93,17 +94,26 @@ TEST_F(KilledConversion, LeavesThePreviousOrTheCompleteOutputAndNothingElse) {
       EXPECT_TRUE(killed) << name << " ended before step " << point.steps;
 
       const std::string what = name + " killed at step " + std::to_string(point.steps);
-      const std::set<std::string> names = tests::support::namesIn(folder);
-      if (names.empty()) {
+      for (const std::string& other : tests::support::namesIn(folder)) {
+        if (other == name) continue;
+        // Killed in the moment between naming the complete output and renaming it over the
+        // previous one, the writer leaves it under its hidden name.
+        EXPECT_TRUE(point.steps == kSeconds + 1 && point.previousOutput &&
+                    tests::support::pieceFor(other) == name &&
+                    tests::support::fileBytes(folder / other) == complete)
+            << what << ": " << other;
+      }
+      if (!fs::exists(target)) {
         EXPECT_FALSE(point.previousOutput) << what << ": the previous output is gone";
         continue;
       }
-      EXPECT_EQ(names, std::set<std::string>{name}) << what;
-      if (!fs::exists(target)) continue;
       const std::string left = tests::support::fileBytes(target);
       EXPECT_TRUE(left == complete || (point.previousOutput && left == kPreviousOutput))
           << what << ": " << left.size() << " bytes under the output's name";
     }
+    // Whatever the kills left, the next output of the same name leaves that output alone.
+    convert(target, format, wma_, [] {});
+    EXPECT_EQ(tests::support::namesIn(folder), std::set<std::string>{name});
   }
 }
 
@@ -123,7 +133,7 @@ TEST_F(KilledConversion, LeavesAHiddenPieceThatTheNextConversionRemovesWhereNoFi
         << name;
     const std::set<std::string> left = tests::support::namesIn(folder);
     ASSERT_EQ(left.size(), 1u) << name << ": the killed conversion's piece";
-    EXPECT_EQ(left.begin()->rfind("." + name + ".", 0), 0u) << *left.begin();
+    EXPECT_EQ(tests::support::pieceFor(*left.begin()), name) << *left.begin();
 
     convert(target, format, wma_, [] {});
     EXPECT_EQ(tests::support::namesIn(folder), std::set<std::string>{name});
