@@ -1,12 +1,13 @@
 // The deliverable killed at points throughout its run: the Windows folder holds only complete
-// files, each as a full installation has it, and nothing else, not even hidden pieces; the next run
-// then leaves exactly what a run on a clean machine leaves.
+// files, each as a full installation has it, under its name or, killed while replacing it, under
+// its hidden name; the next run then leaves exactly what a run on a clean machine leaves.
 
 #include <chrono>
 #include <functional>
 #include <map>
 
 #include "InstallerRun.h"
+#include "tests/support/FileContents.h"
 
 namespace installer::test {
 namespace {
@@ -54,7 +55,12 @@ TEST_F(KilledInstall, LeavesOnlyCompleteFilesAndTheNextRunInstallsAsOnACleanMach
     run(program, {.killAfter = killAfter});
     for (const auto& [name, contents] : windowsFolderContents()) {
       if (contents == "folder") continue;
-      const auto expected = installed.find(name);
+      // Killed between naming a complete file and renaming it over the first run's, the run
+      // leaves it under its hidden name.
+      const fs::path path(name);
+      const std::string pieceFor = tests::support::pieceFor(path.filename().string());
+      const auto expected =
+          installed.find(pieceFor.empty() ? name : (path.parent_path() / pieceFor).string());
       if (expected == installed.end()) {
         ADD_FAILURE() << name << " left behind by a run killed after " << killAfter.count()
                       << " ms";

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "InstallerRun.h"
+#include "tests/support/FuseFolder.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "winport/com/ComPtr.h"
 #include "winport/com/ObjectCreation.h"
@@ -138,6 +139,25 @@ TEST_F(ShippedArchive, ARegistrationThatNeverEndsIsLeftBehindAfterItsTimeLimit) 
   std::erase(expected, "DllRegisterServer " + (systemFolder_ / "auxlib1.dll").string());
   EXPECT_EQ(result.journal, expected);
   EXPECT_TRUE(fs::exists(systemFolder_ / "instmark.dll"));
+}
+
+// A Windows folder on a file system that keeps no modes and has no unnamed files, as FAT served
+// through FUSE is: everything is placed and registered there, twice, and no hidden piece is left.
+TEST_F(ShippedArchive, InstallsIntoAWindowsFolderThatKeepsNoModes) {
+  const tests::support::FuseFolder served(windowsFolder_, windowsFolder_, {"--chmod-deny"});
+  if (!served.unavailable().empty()) GTEST_SKIP() << served.unavailable();
+  const fs::path program = deliverable();
+  for (const char* which : {"first", "second"}) {
+    SCOPED_TRACE(std::string(which) + " run");
+    const auto result = run(program);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.messageBoxes.empty());
+    expectShippedFilesInstalled();
+    EXPECT_EQ(result.journal, expectedJournal());
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(windowsFolder_)) {
+    EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+  }
 }
 
 }  // namespace

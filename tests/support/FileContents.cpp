@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 namespace tests::support {
 
@@ -16,6 +17,12 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
     names.insert(entry.path().filename().string());
   }
   return names;
+}
+
+std::string pieceFor(const std::string& entry) {
+  static const std::regex piece(R"(\.(.+)\.[1-9][0-9]*-(0|[1-9][0-9]*))");
+  std::smatch parts;
+  return std::regex_match(entry, parts, piece) ? parts[1].str() : std::string();
 }
 
 }  // namespace tests::support

@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <utility>
 #include <vector>
 
+#include "winport/machine/HiddenName.h"
 #include "winport/machine/WritePieces.h"
 
 namespace winport::machine {
@@ -20,16 +20,14 @@ constexpr int kNameAttempts = 16;
 // Large files are read in few system calls; write() hands them on in pieces.
 constexpr std::size_t kCopyBytes = 1 << 20;
 
-// A name no other writer uses: the target's own name, hidden, with the process id and a count.
-std::string hiddenNameFor(const std::string& name) {
-  static std::atomic<unsigned> counter{0};
-  return "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-}
-
 // The file systems that have no unnamed files refuse them with one of these.
 bool refusesUnnamedFiles(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
+
+// A file system that keeps no modes (FAT served through FUSE, say) refuses to set one with one of
+// these; the file itself is good there all the same.
+bool keepsNoModes(int error) { return error == EPERM || error == ENOSYS || error == EOPNOTSUPP; }
 
 // Runs `attempt` with fresh hidden names until one is free; the name taken, or empty (errno set).
 template <class Attempt>
@@ -60,8 +58,9 @@ std::optional<CommittedFile> CommittedFile::create(UniqueFd folder, std::string 
   }
   if (!file) return std::nullopt;
   CommittedFile created(std::move(folder), std::move(file), std::move(name), std::move(hiddenName));
-  // The mode is the file's own, whatever the process's file-creation mask.
-  if (::fchmod(created.fd(), mode) != 0) return std::nullopt;
+  // The mode is the file's own, whatever the process's file-creation mask, where the file system
+  // keeps modes at all.
+  if (::fchmod(created.fd(), mode) != 0 && !keepsNoModes(errno)) return std::nullopt;
   return created;
 }
 
@@ -106,9 +105,13 @@ bool CommittedFile::write(std::span<const std::byte> bytes) {
 bool CommittedFile::commit() {
   const bool named = file_ && !writeFailed_ && ::fsync(file_.get()) == 0 && giveName();
   drop();
+  if (!named) return false;
+  // The name holds a complete file now, so what writers killed on their way to it left is of no
+  // use; doing this only here leaves a folder untouched by a run that places nothing in it.
+  removeLeftHiddenNames(folder_.get(), name_);
   // Makes the new name itself survive a crash; the file is in place either way.
-  if (named) ::fsync(folder_.get());
-  return named;
+  ::fsync(folder_.get());
+  return true;
 }
 
 // An unnamed file is linked straight to its name when that is free, which is one step. Otherwise

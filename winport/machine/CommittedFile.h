@@ -4,7 +4,9 @@
 // behind under any name. commit() flushes it, gives it the target's name in one step (replacing a
 // file or a link of that name, never writing through one) and flushes the folder, so the name
 // survives a power cut too. Where the file system has no unnamed files, the file is created under
-// a hidden unique name instead and removed again unless committed.
+// a hidden unique name instead and removed again unless committed; a killed writer's piece under
+// such a name is removed by the next commit of the same name. Where the file system keeps no
+// modes, the file is made all the same, with what that file system gives every file.
 
 #include <sys/types.h>
 
@@ -21,7 +23,8 @@ namespace winport::machine {
 class CommittedFile {
  public:
   // A file open for reading and writing that is to become `name` in the folder open as `folder`
-  // (kept open by the file), with permissions `mode`. nullopt, errno set, when it cannot be made.
+  // (kept open by the file), with permissions `mode` where the file system keeps them. nullopt,
+  // errno set, when it cannot be made.
   static std::optional<CommittedFile> create(UniqueFd folder, std::string name, mode_t mode);
   // The same for `target`, its folder opened as the path names it.
   static std::optional<CommittedFile> create(const std::filesystem::path& target, mode_t mode);
@@ -39,8 +42,9 @@ class CommittedFile {
   // Writes all bytes at the file's offset. A failure sticks: commit() then refuses.
   bool write(std::span<const std::byte> bytes);
 
-  // Flushes the file, names it and flushes the folder. False when a write failed or any of these
-  // steps does; the target is then untouched. Either way the file is closed afterwards.
+  // Flushes the file, names it, removes the hidden pieces of the same name that ended writers left
+  // and flushes the folder. False when a write failed or the flush or the naming does; the target
+  // is then untouched. Either way the file is closed afterwards.
   bool commit();
 
  private:

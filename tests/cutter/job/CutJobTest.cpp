@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
 #include "tests/support/Command.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/FuseFolder.h"
 #include "tests/support/HeapUse.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/text/PathText.h"
@@ -181,6 +184,16 @@ TEST_F(CutJobTest, RealMediaInputIntoEveryOutputFormat) {
   tests::support::makeSweepWav(output_ / "in" / "source.wav", 48000, 2, 3);
   tests::support::encodeWithFfmpeg(output_ / "in" / "source.wav", input, "-c:a ac3 -b:a 192k");
   cutIntoEveryFormat(input, 48000, 1000, 2500);
+}
+
+// A folder on a file system that keeps no modes and has no unnamed files, as FAT served through
+// FUSE is: every output is placed there and tagged all the same, and nothing else is left.
+TEST_F(CutJobTest, EveryOutputFormatIntoAFolderThatKeepsNoModes) {
+  const tests::support::FuseFolder served(output_, output_, {"--chmod-deny"});
+  if (!served.unavailable().empty()) GTEST_SKIP() << served.unavailable();
+  cutIntoEveryFormat(ramp(), 22050, 350, 1150);
+  EXPECT_EQ(tests::support::namesIn(output_),
+            (std::set<std::string>{"ramp.mp3", "ramp.ogg", "ramp.wav", "ramp.wma"}));
 }
 
 // Sets the durations a RealMedia file's header records (file and stream) to `milliseconds`,

@@ -1,3 +1,9 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <string>
@@ -5,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/FileContents.h"
+#include "tests/support/FuseFolder.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/machine/CommittedFile.h"
 
@@ -64,6 +71,90 @@ TEST(CommittedFile, CopiesAFileToReplaceItWithItsPermissions) {
   EXPECT_FALSE(copyToReplace(folder / "missing"));
   EXPECT_FALSE(copyToReplace(folder.path()));
   EXPECT_FALSE(CommittedFile::create(folder / "missing" / "value", 0644));
+}
+
+// The id of a process that has ended: process ids are handed out in turn, so it is not reused
+// before the ids run out and start again.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A commit removes the hidden pieces of its own name that writers left when they were killed, and
+// nothing else: not a running writer's piece, not a name that only looks like one, not a link or a
+// folder under such a name.
+TEST(CommittedFile, ItsCommitRemovesOnlyThePiecesEndedWritersLeftOfItsName) {
+  const std::string ended = std::to_string(endedProcess());
+  const std::string running = std::to_string(::getpid());
+  enum class Kind { File, Link, Folder };
+  struct Entry {
+    std::string name;
+    Kind kind;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {".value." + ended + "-0", Kind::File, true},
+      {".value." + ended + "-12", Kind::File, true},
+      {".value." + running + "-3", Kind::File, false},  // this process is still writing it
+      {".value.1-0", Kind::File, false},  // the first process runs as long as the machine
+      {".value." + ended + "-1", Kind::Link, false},
+      {".value." + ended + "-2", Kind::Folder, false},
+      {".value." + ended, Kind::File, false},
+      {".value." + ended + "-", Kind::File, false},
+      {".value." + ended + "-1x", Kind::File, false},
+      {".value." + ended + "-01", Kind::File, false},
+      {".value.0" + ended + "-0", Kind::File, false},
+      {".value.+" + ended + "-0", Kind::File, false},
+      {".value.-" + ended + "-0", Kind::File, false},
+      {".value.0-0", Kind::File, false},
+      {".value." + ended + "-0.part", Kind::File, false},
+      {"value." + ended + "-0", Kind::File, false},
+      {".valu." + ended + "-0", Kind::File, false},
+      {".values." + ended + "-0", Kind::File, false},
+      {".other." + ended + "-0", Kind::File, false},
+  };
+  const tests::support::TemporaryFolder folder;
+  std::ofstream(folder / "linked") << "a link's target";
+  Names kept{"linked", "value"};
+  for (const Entry& entry : entries) {
+    const fs::path path = folder / entry.name;
+    if (entry.kind == Kind::File) std::ofstream(path) << "piece";
+    if (entry.kind == Kind::Link) fs::create_symlink("linked", path);
+    if (entry.kind == Kind::Folder) fs::create_directory(path);
+    if (!entry.removed) kept.insert(entry.name);
+  }
+  auto file = CommittedFile::create(folder / "value", 0644);
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(file->commit());
+  EXPECT_EQ(namesIn(folder), kept);
+  EXPECT_EQ(fileBytes(folder / "linked"), "a link's target");
+}
+
+// A FUSE file system without unnamed files and with modes that cannot be changed, as FAT served
+// through FUSE is: files are made under hidden names there, placed, replace old ones and are
+// copied to replace them all the same.
+TEST(CommittedFile, IsPlacedWhereTheFileSystemHasNeitherUnnamedFilesNorModes) {
+  const tests::support::TemporaryFolder folder;
+  const tests::support::FuseFolder served(folder, folder, {"--chmod-deny"});
+  if (!served.unavailable().empty()) GTEST_SKIP() << served.unavailable();
+  const fs::path target = folder / "value";
+  std::ofstream(target) << "old";
+  ASSERT_NE(::chmod(target.c_str(), 0600), 0);
+  ASSERT_EQ(errno, EPERM);
+
+  auto file = CommittedFile::create(target, 0640);
+  ASSERT_TRUE(file) << std::strerror(errno);
+  ASSERT_TRUE(writeText(*file, "new"));
+  EXPECT_EQ(namesIn(folder).size(), 2u) << "a hidden piece besides the old file";
+  ASSERT_TRUE(file->commit());
+  auto copy = copyToReplace(target);
+  ASSERT_TRUE(copy) << std::strerror(errno);
+  ASSERT_TRUE(writeText(*copy, " tagged"));
+  ASSERT_TRUE(copy->commit());
+  EXPECT_EQ(fileBytes(target), "new tagged");
+  EXPECT_EQ(namesIn(folder), Names{"value"});
 }
 
 }  // namespace
