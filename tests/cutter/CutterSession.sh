@@ -22,8 +22,9 @@ set -euo pipefail
 readonly kSkipped=77
 readonly kScreen=1280x1024
 readonly kBudgetSeconds=210  # for the whole session; its CTest timeout is 240 s
-# The first rows of the job list, each long enough for its job to be caught while it runs.
-readonly kFirstLongRow=long.wav kSecondLongRow=second-row-longer-name.wav kLongRowSeconds=180
+# The first rows of the job list: Ogg Vorbis inputs (cut into WAV files of the same names), whose
+# decoding keeps each job's input open for many of the short steps the cutter is let run in.
+readonly kFirstLongRow=long kSecondLongRow=second-row-longer-name kLongRowSeconds=300
 
 # shellcheck source=../support/XSession.sh
 source "$(dirname "$0")/../support/XSession.sh"
@@ -126,21 +127,24 @@ check_cut() {
 
 cutter_stopped() { [ "$(cut -d ' ' -f 3 "/proc/$cutter_pid/stat" 2>/dev/null)" = T ]; }
 
-# Lets the cutter run in short steps, stopped between them, until the condition holds while it is
-# stopped, and leaves it stopped then (kill -CONT lets it go on): the window stays as the condition
-# saw it.
+# Lets the cutter run in steps of about 10 ms, stopped between them, until the condition holds
+# while it is stopped, and leaves it stopped then (kill -CONT lets it go on): the window and the
+# files stay as the condition saw them. Fails when the limit in seconds passes first.
 pause_cutter_when() {
-  local limit=$1
+  local limit=$((SECONDS + $1))
   shift
-  paused_with() {
+  while :; do
     kill -STOP "$cutter_pid"
     wait_for 10 cutter_stopped || fail "the cutter did not stop"
     "$@" && return 0
     kill -CONT "$cutter_pid"
-    return 1
-  }
-  wait_for "$limit" paused_with "$@"
+    [ "$SECONDS" -lt "$limit" ] || return 1
+    sleep 0.01
+  done
 }
+
+# True while the cutter has the file open under this very name (the two long rows are one file).
+has_open() { find "/proc/$cutter_pid/fd" -lname "$1" 2>/dev/null | grep -q .; }
 
 # How far right the status line's text reaches in a picture of the window, in pixels from the
 # line's left end (Label8 at 264, 456): the last column that differs there from the empty window's
@@ -153,34 +157,40 @@ status_extent() {
     echo $((BASH_REMATCH[1] + BASH_REMATCH[2]))
 }
 
-# A job shows its input on the status line while it runs, not only once it has written its output:
-# the first long row's line is caught before its output exists, the second's after the first's
-# output exists and before its own does. The second row's name is the longer one, so its line
-# must reach clearly further right than the first's.
+# A job shows its input on the status line while it runs, not only once it has written its output.
+# The cutter is caught, stopped, while it holds the first long row's input open, and the line must
+# then show text; then while it holds the second's, and the line must reach clearly further right,
+# as the second name is the longer one. While it is stopped its window can only settle, so each
+# picture is taken again until it shows what is expected or the time is up.
 watch_status_line() {
   local output=$1 cut_folder=$2
   local first_shot="$output/cutter-session-status-first.png"
   local second_shot="$output/cutter-session-status-second.png"
-  local first_output="$cut_folder/$kFirstLongRow"
-  local second_output="$cut_folder/$kSecondLongRow"
-  local first_extent second_extent
-  first_named() {
-    [ ! -e "$first_output" ] ||
-      fail "the first job ended before the status line showed its input (see $first_shot)"
-    window_shot "$first_shot" && first_extent=$(status_extent "$first_shot")
+  local first_input="$work/input/$kFirstLongRow.ogg" second_input="$work/input/$kSecondLongRow.ogg"
+  local first_extent='' second_extent=''
+  first_open() {
+    [ ! -e "$cut_folder/$kFirstLongRow.wav" ] ||
+      fail "the first job ended before it was seen with its input open"
+    has_open "$first_input"
   }
-  pause_cutter_when 60 first_named || fail "the status line showed nothing while the first job ran"
+  pause_cutter_when 60 first_open || fail "the first job never opened $first_input"
+  first_named() { window_shot "$first_shot" && first_extent=$(status_extent "$first_shot"); }
+  wait_for 20 first_named ||
+    fail "the status line showed nothing while the first job ran (see $first_shot)"
   kill -CONT "$cutter_pid"
-  first_written() { [ -e "$first_output" ]; }
-  wait_for 60 first_written || fail "the first job wrote no $first_output"
+
+  second_open() {
+    [ ! -e "$cut_folder/$kSecondLongRow.wav" ] ||
+      fail "the second job ended before it was seen with its input open"
+    has_open "$second_input"
+  }
+  pause_cutter_when 60 second_open || fail "the second job never opened $second_input"
   second_named() {
-    [ ! -e "$second_output" ] || fail "the second job ended while the status line still showed" \
-      "the first job's input (see $second_shot)"
     window_shot "$second_shot" && second_extent=$(status_extent "$second_shot") &&
       [ "$second_extent" -gt $((first_extent * 5 / 4)) ]
   }
-  pause_cutter_when 60 second_named ||
-    fail "the status line did not change to the second job's input while it ran"
+  wait_for 20 second_named ||
+    fail "the status line did not change to the second job's input while it ran (see $second_shot)"
   kill -CONT "$cutter_pid"
   echo "status line: ${first_extent} px during the first job, ${second_extent} px during the" \
     "second (see $first_shot, $second_shot)"
@@ -268,9 +278,9 @@ sox -n -r 44100 -c 2 -b 16 "$work/input/tone.wav" synth 1.5 sine 440
 ffmpeg -v error -f lavfi -i "sine=frequency=660:duration=2.25" -ac 2 -ar 44100 -b:a 128k \
   "$work/input/tune.mp3"
 # The two long rows are one file under two names.
-sox -n -r 44100 -c 2 -b 16 "$work/input/$kFirstLongRow" synth "$kLongRowSeconds" sine 330
-ln "$work/input/$kFirstLongRow" "$work/input/$kSecondLongRow"
-printf '%s\t%s\t%s\t%s\n%s\n' "$work/input/$kFirstLongRow" "$work/input/$kSecondLongRow" \
+sox -n -r 44100 -c 2 "$work/input/$kFirstLongRow.ogg" synth "$kLongRowSeconds" sine 330
+ln "$work/input/$kFirstLongRow.ogg" "$work/input/$kSecondLongRow.ogg"
+printf '%s\t%s\t%s\t%s\n%s\n' "$work/input/$kFirstLongRow.ogg" "$work/input/$kSecondLongRow.ogg" \
   "$work/input/tone.wav" "$work/input/tune.mp3" "$work/cut" >"$work/answers"
 
 export windir="$work/W"

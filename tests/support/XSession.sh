@@ -40,20 +40,38 @@ stop() {
   wait "$pid" 2>/dev/null || true
 }
 
-# Starts Xvfb with a screen of the given size ("1280x1024") on a display number it picks itself
-# (free at that moment, so parallel sessions never share one), sets xvfb_pid and points DISPLAY
-# at it once it answers a client. Returns 1 when no server comes up; $work/xvfb.log then says
-# why. The server repeats no key (-r): a key held by mistake can type nothing more than its one
-# press.
+# Starts Xvfb with a screen of the given size ("1280x1024") on a display of its own, sets xvfb_pid
+# and points DISPLAY at it once it answers a client. Returns 1 when no server comes up;
+# $work/xvfb.log then says why. The server repeats no key (-r): a key held by mistake can type
+# nothing more than its one press.
+#
+# The display is named, never left to -displayfd: a server searching for a free number binds and
+# closes the sockets of every number it passes, and can remove a running server's socket file on
+# the way. Given a number, Xvfb takes that display's lock file before it makes any socket, so two
+# sessions that try one number at once leave one server running and the other ending at once with
+# "Server is already active"; that one then tries the next number. A server is ours once the lock
+# file names its process id, so a client never mistakes another session's server for it. Numbers
+# start from this process's id, apart from the 99 and up that xvfb-run picks from.
 start_x_server() {
-  local number_file="$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -r 3>"$number_file" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  x_server_settled() { [ -s "$number_file" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-  wait_for 30 x_server_settled && [ -s "$number_file" ] || return 1
-  export DISPLAY=":$(cat "$number_file")"
-  x_server_answers() { xdotool getmouselocation >/dev/null 2>&1; }
-  wait_for 30 x_server_answers
+  local first=$((200 + $$ % 700)) number
+  for number in $(seq "$first" $((first + 40))); do
+    [ ! -e "/tmp/.X$number-lock" ] || continue
+    Xvfb ":$number" -screen 0 "${1}x24" -nolisten tcp -r 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    export DISPLAY=":$number"
+    wait_for 30 x_server_settled "$number" || return 1
+    kill -0 "$xvfb_pid" 2>/dev/null && return 0
+    wait "$xvfb_pid" 2>/dev/null || true
+    grep -q 'already active' "$work/xvfb.log" || return 1
+  done
+  return 1
+}
+
+# True once the server started last has ended, or holds the display's lock and answers a client.
+x_server_settled() {
+  kill -0 "$xvfb_pid" 2>/dev/null || return 0
+  [ "$({ tr -d ' \n' <"/tmp/.X$1-lock"; } 2>/dev/null)" = "$xvfb_pid" ] &&
+    xdotool getmouselocation >/dev/null 2>&1
 }
 
 holds_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
