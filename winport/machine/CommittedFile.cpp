@@ -17,6 +17,9 @@ namespace {
 constexpr int kFileFlags = O_RDWR | O_CLOEXEC;
 // Names taken by other writers are passed over; this many in a row means something else is wrong.
 constexpr int kNameAttempts = 16;
+// The disk starts on a long file's bytes each time this many more have been written, so the flush
+// at commit finds most of them written already instead of waiting for all of them at the end.
+constexpr std::size_t kWritebackBytes = std::size_t{8} << 20;
 // Large files are read in few system calls; write() hands them on in pieces.
 constexpr std::size_t kCopyBytes = 1 << 20;
 
@@ -89,7 +92,8 @@ CommittedFile::CommittedFile(CommittedFile&& other) noexcept
       file_(std::move(other.file_)),
       name_(std::move(other.name_)),
       hiddenName_(std::exchange(other.hiddenName_, {})),
-      writeFailed_(other.writeFailed_) {}
+      writeFailed_(other.writeFailed_),
+      bytesSinceWriteback_(other.bytesSinceWriteback_) {}
 
 CommittedFile::~CommittedFile() { drop(); }
 
@@ -99,6 +103,12 @@ std::string CommittedFile::reopenPath() const {
 
 bool CommittedFile::write(std::span<const std::byte> bytes) {
   if (!writeFailed_ && !writeInPieces(file_.get(), bytes)) writeFailed_ = true;
+  bytesSinceWriteback_ += bytes.size();
+  if (!writeFailed_ && bytesSinceWriteback_ >= kWritebackBytes) {
+    // Only a hint: where the file system takes no such hint, commit()'s flush does all the work.
+    ::sync_file_range(file_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    bytesSinceWriteback_ = 0;
+  }
   return !writeFailed_;
 }
 

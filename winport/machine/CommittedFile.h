@@ -58,6 +58,7 @@ class CommittedFile {
   std::string name_;
   std::string hiddenName_;  // the file's name before commit, while it has one
   bool writeFailed_ = false;
+  std::size_t bytesSinceWriteback_ = 0;  // written since the disk was last asked to start
 };
 
 // A CommittedFile that starts as a copy of the regular file at `path`, to take its place: the same
