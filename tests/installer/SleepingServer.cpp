@@ -1,4 +1,5 @@
-// A library whose registration never ends in time: its DllRegisterServer sleeps for 30 seconds.
+// A library whose registration never ends: its DllRegisterServer sleeps until its process ends. A
+// program that waited for it would never end either, which the test's own time limit then shows.
 
 #include <chrono>
 #include <thread>
@@ -6,6 +7,5 @@
 #include "winport/com/Unknown.h"
 
 extern "C" __attribute__((visibility("default"))) winport::com::Status DllRegisterServer() {
-  std::this_thread::sleep_for(std::chrono::seconds(30));
-  return winport::com::kOk;
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
 }
