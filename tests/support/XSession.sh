@@ -43,7 +43,9 @@ stop() {
 # Starts Xvfb with a screen of the given size ("1280x1024") on a display of its own, sets xvfb_pid
 # and points DISPLAY at it once it answers a client. Returns 1 when no server comes up;
 # $work/xvfb.log then says why. The server repeats no key (-r): a key held by mistake can type
-# nothing more than its one press.
+# nothing more than its one press. It never resets (-noreset): by default an X server starts over
+# whenever its last client leaves, and a client connecting in that moment (the window manager or
+# the program, right after the check below has left) is refused.
 #
 # The display is named, never left to -displayfd: a server searching for a free number binds and
 # closes the sockets of every number it passes, and can remove a running server's socket file on
@@ -56,7 +58,7 @@ start_x_server() {
   local first=$((200 + $$ % 700)) number
   for number in $(seq "$first" $((first + 40))); do
     [ ! -e "/tmp/.X$number-lock" ] || continue
-    Xvfb ":$number" -screen 0 "${1}x24" -nolisten tcp -r 2>"$work/xvfb.log" &
+    Xvfb ":$number" -screen 0 "${1}x24" -nolisten tcp -noreset -r 2>"$work/xvfb.log" &
     xvfb_pid=$!
     export DISPLAY=":$number"
     wait_for 30 x_server_settled "$number" || return 1
