@@ -152,10 +152,13 @@ void copyCut(EngineObjects& engine, JobInput& input, std::int64_t frames, std::i
   }
 }
 
-// The tag step: the first call that fails ends it.
+// The tag step: the first call that fails ends it. It tags only the file this job has just
+// written: when the output was not completed, a file under its name is an earlier run's or another
+// input's, and this row's tags do not belong in it.
 void WriteAudioInformation(EngineObjects& engine, const JobSettings& settings,
-                           const QByteArray& output) {
+                           const QByteArray& output, bool outputWritten) {
   runStep([&] {
+    if (!outputWritten) throw StepFailed("the output was not written, so it gets no tags");
     auto& info = existing(engine.AudioInformation());
     succeed(info.GetAudioInformation(output.constData()));
     succeed(info.put_infoTitle(settings.Title().toUtf8().constData()));
@@ -199,7 +202,7 @@ JobEnd runJob(EngineObjects& engine, const JobSettings& settings, JobHost& host,
     if (!hertz) throw StepFailed("the input's rate is unknown");
     input.Seek(MilliSecondsToSamplesS(startMs, *hertz));
   });
-  runStep([&] {
+  const bool created = runStep([&] {
     succeed(existing(engine.FileW1()).CreateFile(outputText.constData(), engine::DEFAULT));
   });
   setArrayFormat(engine, input);
@@ -209,8 +212,9 @@ JobEnd runJob(EngineObjects& engine, const JobSettings& settings, JobHost& host,
   copyCut(engine, input, frames, blockBytes);
   host.serveEventLoop();
   closeInput();
-  runStep([&] { succeed(existing(engine.FileW1()).CloseFile()); });
-  if (settings.WriteTags()) WriteAudioInformation(engine, settings, outputText);
+  // Closing succeeds without an output too, so only a created output that closed was written.
+  const bool closed = runStep([&] { succeed(existing(engine.FileW1()).CloseFile()); });
+  if (settings.WriteTags()) WriteAudioInformation(engine, settings, outputText, created && closed);
   host.showIdle();
   return JobEnd::Finished;
 }

@@ -14,10 +14,12 @@
 
 #include "cutter/job/CutJob.h"
 #include "cutter/job/JobInput.h"
+#include "tests/cutter/job/LogCapture.h"
 #include "tests/cutter/job/PlainRunHost.h"
 #include "tests/cutter/job/RegisteredEngine.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Command.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/FuseFolder.h"
@@ -130,18 +132,23 @@ const Output kOutputs[] = {
     {"wma", OutputFormat::WMA, 0, 0, 16, 0, false, "wmav2", 128000, 2047},
 };
 
+// The window's output settings for `o`, with tags on.
+void chooseOutput(PlainRunHost& host, const Output& o) {
+  host.format = o.format;
+  host.frequencyHz = o.hertz;
+  host.channels = o.channels;
+  host.bitsPerSample = o.bitsPerSample;
+  host.bitRateKbps = o.kbps;
+  host.vbr = o.vbr;
+  host.writeTags = true;
+}
+
 void CutJobTest::cutIntoEveryFormat(const path& input, std::int32_t inputRate, std::int32_t startMs,
                                     std::int32_t endMs) {
   const std::int64_t frames = (endMs - startMs) * std::int64_t{inputRate} / 1000;
   for (const Output& o : kOutputs) {
     SCOPED_TRACE(o.name);
-    host_.format = o.format;
-    host_.frequencyHz = o.hertz;
-    host_.channels = o.channels;
-    host_.bitsPerSample = o.bitsPerSample;
-    host_.bitRateKbps = o.kbps;
-    host_.vbr = o.vbr;
-    host_.writeTags = true;
+    chooseOutput(host_, o);
     host_.title = "Before the job";
     host_.artist = "Cut artist";
     host_.album = "Cut album";
@@ -194,6 +201,46 @@ TEST_F(CutJobTest, EveryOutputFormatIntoAFolderThatKeepsNoModes) {
   cutIntoEveryFormat(ramp(), 22050, 350, 1150);
   EXPECT_EQ(tests::support::namesIn(output_),
             (std::set<std::string>{"ramp.mp3", "ramp.ogg", "ramp.wav", "ramp.wma"}));
+}
+
+// A conversion that fails on a full disk leaves an earlier output of its name as it was, tags
+// included: a row's tags go only into the file its own job wrote. The disk holds the earlier
+// output and its tagged copy, but not the new output.
+TEST_F(CutJobTest, AFailedConversionLeavesAnEarlierOutputOfItsNameAndItsTagsAlone) {
+  const path input = *inputs_ / "sweep.wav";
+  tests::support::makeSweepWav(input, 44100, 2, 3);
+  const path unlimited = output_ / "unlimited";
+  std::filesystem::create_directory(unlimited);
+  for (const Output& o : kOutputs) {
+    SCOPED_TRACE(o.name);
+    chooseOutput(host_, o);
+    const QString folder = host_.outputFolder;
+    const path file = winport::text::filePath(outputPathFor(folder, text(input), o.format));
+    host_.title = "Earlier";
+    ASSERT_EQ(cut(input, 0, 200), JobEnd::Finished);
+    const std::string earlier = bytesOf(file);
+    const std::int64_t limit = static_cast<std::int64_t>(earlier.size()) + 4096;
+    host_.title = "Later";
+    host_.outputFolder = text(unlimited) + QLatin1Char('/');
+    ASSERT_EQ(cut(input, 0, 3000), JobEnd::Finished);
+    host_.outputFolder = folder;
+    ASSERT_GT(std::filesystem::file_size(unlimited / file.filename()), limit)
+        << "the later output must not fit under the limit";
+
+    const std::optional<int> status = tests::support::exitStatusUnderFileSizeLimit(limit, [&] {
+      const test::LogCapture log(true);
+      const bool finished = cut(input, 0, 3000) == JobEnd::Finished;
+      const bool tagStepSkipped =
+          log.messages().filter("the output was not written, so it gets no tags").size() == 1;
+      return finished && tagStepSkipped ? 0 : 1;
+    });
+    if (!status) GTEST_SKIP() << "this machine lets no process limit the size of its files";
+    EXPECT_EQ(*status, 0) << "the job did not finish, or did not log its skipped tag step once";
+    EXPECT_TRUE(bytesOf(file) == earlier);
+    EXPECT_EQ(tests::support::probeTags(file)["title"], "Earlier");
+    std::filesystem::remove(file);
+    EXPECT_EQ(tests::support::namesIn(output_), std::set<std::string>{"unlimited"});
+  }
 }
 
 // Sets the durations a RealMedia file's header records (file and stream) to `milliseconds`,
