@@ -31,8 +31,9 @@ std::string digestOf(std::string_view name) {
     digest = (digest ^ static_cast<unsigned char>(byte)) * 0x100000001b3u;
   }
   std::string digits(kDigestDigits, '0');
-  for (std::size_t i = kDigestDigits; i-- > 0; digest >>= 4)
+  for (std::size_t i = kDigestDigits; i-- > 0; digest >>= 4) {
     digits[i] = "0123456789abcdef"[digest & 0xf];
+  }
   return digits;
 }
 
