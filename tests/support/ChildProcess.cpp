@@ -44,7 +44,8 @@ std::optional<int> exitStatusUnderFileSizeLimit(std::int64_t limit,
   return status;
 }
 
-bool killAfterSteps(int steps, const std::function<void(const std::function<void()>& step)>& body) {
+bool killAfterSteps(int steps, const std::function<void(const std::function<void()>& step)>& body,
+                    const std::function<void()>& whileUnreaped) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
   const pid_t child = startChild([&] {
@@ -68,6 +69,13 @@ bool killAfterSteps(int steps, const std::function<void(const std::function<void
   ::close(pipeEnds[0]);
   const bool killed = seen == steps;
   if (killed) ::kill(child, SIGKILL);
+  if (killed && whileUnreaped) {
+    siginfo_t ended{};
+    while (::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) < 0 &&
+           errno == EINTR) {
+    }
+    whileUnreaped();
+  }
   waitFor(child);
   return killed;
 }

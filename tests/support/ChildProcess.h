@@ -16,7 +16,10 @@ std::optional<int> exitStatusUnderFileSizeLimit(std::int64_t limit,
                                                 const std::function<int()>& body);
 
 // Runs `body` in a child process and kills it with SIGKILL as soon as it has called its `step`
-// argument `steps` times; a child that steps fewer times ends by itself. True when it was killed.
-bool killAfterSteps(int steps, const std::function<void(const std::function<void()>& step)>& body);
+// argument `steps` times; a child that steps fewer times ends by itself. `whileUnreaped`, when
+// given, runs once the killed child has ended and before it is reaped: while it is a zombie, whose
+// process id still names a process. True when it was killed.
+bool killAfterSteps(int steps, const std::function<void(const std::function<void()>& step)>& body,
+                    const std::function<void()>& whileUnreaped = {});
 
 }  // namespace tests::support

@@ -25,4 +25,12 @@ std::string pieceFor(const std::string& entry) {
   return std::regex_match(entry, parts, piece) ? parts[1].str() : std::string();
 }
 
+std::string longFileName(std::size_t bytes, const std::string& extension) {
+  const std::string character = "\xe9\x9f\xb3";  // a three-byte UTF-8 character
+  const std::size_t characters = (bytes - extension.size()) / character.size();
+  std::string name(bytes - extension.size() - characters * character.size(), 'x');
+  for (std::size_t i = 0; i < characters; ++i) name += character;
+  return name + extension;
+}
+
 }  // namespace tests::support

@@ -94,6 +94,10 @@ FuseFolder::FuseFolder(const std::filesystem::path& source, const std::filesyste
 
 FuseFolder::~FuseFolder() { stopServer(); }
 
+bool hasUnnamedFiles(const std::filesystem::path& folder) {
+  return UniqueFd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)).valid();
+}
+
 // bindfs unmounts when it ends on SIGTERM, so the mount is gone once it has ended.
 void FuseFolder::stopServer() {
   if (server_ <= 0) return;

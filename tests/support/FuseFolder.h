@@ -34,4 +34,8 @@ class FuseFolder {
   std::string unavailable_;
 };
 
+// Whether the folder's file system makes unnamed files (O_TMPFILE); a test that needs a file
+// under a hidden name while it is written skips where it does.
+bool hasUnnamedFiles(const std::filesystem::path& folder);
+
 }  // namespace tests::support

@@ -34,13 +34,27 @@ bool keepsNoModes(int error) { return error == EPERM || error == ENOSYS || error
 
 // Runs `attempt` with fresh hidden names until one is free; the name taken, or empty (errno set).
 template <class Attempt>
-std::string underFreeHiddenName(const std::string& name, Attempt attempt) {
+std::string underFreeHiddenName(const std::string& name, std::size_t nameLimit, Attempt attempt) {
   for (int tries = 0; tries < kNameAttempts; ++tries) {
-    std::string hidden = hiddenNameFor(name);
+    std::string hidden = hiddenNameFor(name, nameLimit);
     if (attempt(hidden)) return hidden;
     if (errno != EEXIST) break;
   }
   return {};
+}
+
+// Whether the file just made as `hidden` in `folder` holds that name under its writer's lock. A
+// cleanup may have found the name before the lock was taken and removed it (or be about to: then
+// it holds a lock of its own); the name is lost then and the caller makes another. Where the file
+// system takes no locks the file is written all the same: no cleanup can lock it either, so its
+// name stays.
+bool holdsItsName(int folder, const std::string& hidden, int file) {
+  if (lockAsWriter(file) == WriterLock::Contended) return false;
+  struct stat named {};
+  struct stat opened {};
+  return ::fstatat(folder, hidden.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstat(file, &opened) == 0 && named.st_dev == opened.st_dev &&
+         named.st_ino == opened.st_ino;
 }
 
 }  // namespace
@@ -50,17 +64,28 @@ std::optional<CommittedFile> CommittedFile::create(UniqueFd folder, std::string 
     errno = EINVAL;
     return std::nullopt;
   }
+  const std::size_t nameLimit = nameLimitOf(folder.get());
   UniqueFd file(::openat(folder.get(), ".", O_TMPFILE | kFileFlags, mode));
   std::string hiddenName;
-  if (!file && refusesUnnamedFiles(errno)) {
-    hiddenName = underFreeHiddenName(name, [&](const std::string& hidden) {
+  if (file) {
+    // Taken before the file can ever have a hidden name (in giveName), so no cleanup finds the
+    // name unlocked. Nothing else can hold a lock on a file without a name, and where the file
+    // system takes none, the file is written without.
+    lockAsWriter(file.get());
+  } else if (refusesUnnamedFiles(errno)) {
+    hiddenName = underFreeHiddenName(name, nameLimit, [&](const std::string& hidden) {
       file = UniqueFd(
           ::openat(folder.get(), hidden.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | kFileFlags, mode));
-      return file.valid();
+      if (!file) return false;
+      if (holdsItsName(folder.get(), hidden, file.get())) return true;
+      file.reset();
+      errno = EEXIST;  // taken after all: by the cleanup that removed it
+      return false;
     });
   }
   if (!file) return std::nullopt;
-  CommittedFile created(std::move(folder), std::move(file), std::move(name), std::move(hiddenName));
+  CommittedFile created(std::move(folder), std::move(file), std::move(name), std::move(hiddenName),
+                        nameLimit);
   // The mode is the file's own, whatever the process's file-creation mask, where the file system
   // keeps modes at all.
   if (::fchmod(created.fd(), mode) != 0 && !keepsNoModes(errno)) return std::nullopt;
@@ -81,17 +106,19 @@ std::optional<CommittedFile> CommittedFile::create(const std::filesystem::path& 
 }
 
 CommittedFile::CommittedFile(UniqueFd folder, UniqueFd file, std::string name,
-                             std::string hiddenName)
+                             std::string hiddenName, std::size_t nameLimit)
     : folder_(std::move(folder)),
       file_(std::move(file)),
       name_(std::move(name)),
-      hiddenName_(std::move(hiddenName)) {}
+      hiddenName_(std::move(hiddenName)),
+      nameLimit_(nameLimit) {}
 
 CommittedFile::CommittedFile(CommittedFile&& other) noexcept
     : folder_(std::move(other.folder_)),
       file_(std::move(other.file_)),
       name_(std::move(other.name_)),
       hiddenName_(std::exchange(other.hiddenName_, {})),
+      nameLimit_(other.nameLimit_),
       writeFailed_(other.writeFailed_),
       bytesSinceWriteback_(other.bytesSinceWriteback_) {}
 
@@ -130,8 +157,8 @@ bool CommittedFile::giveName() {
   if (hiddenName_.empty()) {
     if (linkAs(name_)) return true;
     if (errno != EEXIST) return false;
-    hiddenName_ =
-        underFreeHiddenName(name_, [&](const std::string& hidden) { return linkAs(hidden); });
+    hiddenName_ = underFreeHiddenName(name_, nameLimit_,
+                                      [&](const std::string& hidden) { return linkAs(hidden); });
     if (hiddenName_.empty()) return false;
   }
   if (::renameat(folder_.get(), hiddenName_.c_str(), folder_.get(), name_.c_str()) != 0) {
@@ -151,10 +178,12 @@ bool CommittedFile::linkAs(const std::string& name) const {
          ::linkat(file_.get(), "", folder_.get(), name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
+// The hidden name goes while the file is still open, so its lock keeps every cleanup off it until
+// then.
 void CommittedFile::drop() noexcept {
-  file_.reset();
   if (!hiddenName_.empty()) ::unlinkat(folder_.get(), hiddenName_.c_str(), 0);
   hiddenName_.clear();
+  file_.reset();
 }
 
 std::optional<CommittedFile> copyToReplace(const std::filesystem::path& path) {

@@ -4,9 +4,11 @@
 // behind under any name. commit() flushes it, gives it the target's name in one step (replacing a
 // file or a link of that name, never writing through one) and flushes the folder, so the name
 // survives a power cut too. Where the file system has no unnamed files, the file is created under
-// a hidden unique name instead and removed again unless committed; a killed writer's piece under
-// such a name is removed by the next commit of the same name. Where the file system keeps no
-// modes, the file is made all the same, with what that file system gives every file.
+// a hidden unique name instead (winport/machine/HiddenName) and removed again unless committed; a
+// killed writer's piece under such a name is removed by the next commit of the same name. The file
+// holds its writer's lock from its creation to its close, which is what tells every other writer
+// that its piece is still being written. Where the file system keeps no modes, the file is made
+// all the same, with what that file system gives every file.
 
 #include <sys/types.h>
 
@@ -48,7 +50,8 @@ class CommittedFile {
   bool commit();
 
  private:
-  CommittedFile(UniqueFd folder, UniqueFd file, std::string name, std::string hiddenName);
+  CommittedFile(UniqueFd folder, UniqueFd file, std::string name, std::string hiddenName,
+                std::size_t nameLimit);
   bool giveName();
   bool linkAs(const std::string& name) const;
   void drop() noexcept;
@@ -57,6 +60,7 @@ class CommittedFile {
   UniqueFd file_;
   std::string name_;
   std::string hiddenName_;  // the file's name before commit, while it has one
+  std::size_t nameLimit_;   // the longest name the folder takes, which a hidden name fits
   bool writeFailed_ = false;
   std::size_t bytesSinceWriteback_ = 0;  // written since the disk was last asked to start
 };

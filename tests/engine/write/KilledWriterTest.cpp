@@ -4,8 +4,6 @@
 // where the file system has no unnamed files, the killed conversion's hidden piece; the next
 // conversion to the same name removes either.
 
-#include <fcntl.h>
-
 #include <fstream>
 #include <set>
 
@@ -121,8 +119,7 @@ TEST_F(KilledConversion, LeavesAHiddenPieceThatTheNextConversionRemovesWhereNoFi
   const tests::support::TemporaryFolder folder;
   const tests::support::FuseFolder served(folder, folder, {});
   if (!served.unavailable().empty()) GTEST_SKIP() << served.unavailable();
-  if (const int unnamed = ::open(folder.path().c_str(), O_TMPFILE | O_RDWR, 0600); unnamed >= 0) {
-    ::close(unnamed);
+  if (tests::support::hasUnnamedFiles(folder)) {
     GTEST_SKIP() << "this FUSE file system has unnamed files, so no piece has a name";
   }
   for (const auto& [name, format] : outputs_) {
