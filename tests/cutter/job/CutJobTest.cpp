@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -240,6 +241,36 @@ TEST_F(CutJobTest, AFailedConversionLeavesAnEarlierOutputOfItsNameAndItsTagsAlon
     EXPECT_EQ(tests::support::probeTags(file)["title"], "Earlier");
     std::filesystem::remove(file);
     EXPECT_EQ(tests::support::namesIn(output_), std::set<std::string>{"unlimited"});
+  }
+}
+
+// The longest name a folder takes (255 bytes, about 80 characters of a Japanese title) is written,
+// written again over the first output and tagged in every format, on a local folder and on one
+// served through FUSE, which has no unnamed files: nothing but the output is left.
+TEST_F(CutJobTest, AnOutputOfTheLongestNameIsWrittenReplacedAndTagged) {
+  const path input = *inputs_ / tests::support::longFileName(255, ".wav");
+  std::filesystem::copy_file(ramp(), input, std::filesystem::copy_options::overwrite_existing);
+  for (const bool served : {false, true}) {
+    SCOPED_TRACE(served ? "served through FUSE" : "local folder");
+    std::optional<tests::support::FuseFolder> fuse;
+    if (served) {
+      fuse.emplace(output_, output_, std::vector<std::string>{});
+      if (!fuse->unavailable().empty()) GTEST_SKIP() << fuse->unavailable();
+    }
+    for (const Output& o : kOutputs) {
+      SCOPED_TRACE(o.name);
+      chooseOutput(host_, o);
+      const path file =
+          winport::text::filePath(outputPathFor(host_.outputFolder, text(input), o.format));
+      ASSERT_EQ(file.filename().string().size(), 255u);
+      for (const char* title : {"First", "Second"}) {
+        host_.title = title;
+        ASSERT_EQ(cut(input, 100, 900), JobEnd::Finished);
+        EXPECT_EQ(tests::support::probeTags(file)["title"], title);
+      }
+      EXPECT_EQ(tests::support::namesIn(output_), std::set<std::string>{file.filename().string()});
+      std::filesystem::remove(file);
+    }
   }
 }
 
