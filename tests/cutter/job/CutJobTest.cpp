@@ -213,15 +213,17 @@ TEST_F(CutJobTest, EveryOutputFormatIntoAFolderThatKeepsNoModes) {
             (std::set<std::string>{"ramp.mp3", "ramp.ogg", "ramp.wav", "ramp.wma"}));
 }
 
-// FAT served through FUSE (fusefat) reads a file's newest bytes back wrongly through any descriptor
-// that was open before they were written, and the tag step reads its copy back after writing to
-// it: every tagged output there must still be the file the same job makes on a local disk. OGG's
+// FAT served through FUSE (fusefat) loses a descriptor's place in a file when it goes back within a
+// cluster, so reading back what it wrote gives other bytes and a write lands elsewhere; the tag
+// step reads its copy back and corrects headers, and the encoders complete a header at the end.
+// Every tagged output there must still be the file the same job makes on a local disk, also one
+// smaller than a cluster (the VBR MP3). The clusters are 32 KiB, as on a large memory card. OGG's
 // stream serial differs from run to run, so an OGG is compared by its samples and its tags.
 TEST_F(CutJobTest, TaggedOutputsOnAFatImageEqualTheSameJobsOnALocalDisk) {
   const TemporaryFolder fat;
   const path mounted = fat / "mounted";
   std::filesystem::create_directory(mounted);
-  const tests::support::FatImageFolder served(fat / "fat.img", mounted, 16 << 10, 2);
+  const tests::support::FatImageFolder served(fat / "fat.img", mounted, 16 << 10, 32);
   if (!served.unavailable().empty()) GTEST_SKIP() << served.unavailable();
   // Long enough that every output spans many of the file system's pieces.
   const path input = output_ / "in" / "long.wav";
