@@ -1,11 +1,10 @@
 #include "engine/tags/AsfFileSize.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <cstring>
+
+#include "engine/tags/DescriptorStream.h"
 
 namespace engine {
 
@@ -37,43 +36,45 @@ std::uint64_t littleEndian64(const unsigned char* bytes) {
   return value;
 }
 
-bool readObjectStart(int fd, std::int64_t offset, ObjectStart& object) {
-  unsigned char bytes[kObjectStartBytes];
-  if (::pread(fd, bytes, sizeof bytes, offset) != static_cast<ssize_t>(sizeof bytes)) return false;
-  std::memcpy(object.id.data(), bytes, object.id.size());
-  object.size = littleEndian64(bytes + object.id.size());
+bool readObjectStart(DescriptorStream& file, std::int64_t offset, ObjectStart& object) {
+  file.seek(static_cast<long>(offset));
+  const TagLib::ByteVector bytes = file.readBlock(kObjectStartBytes);
+  if (bytes.size() != kObjectStartBytes) return false;
+  const auto* start = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::memcpy(object.id.data(), start, object.id.size());
+  object.size = littleEndian64(start + object.id.size());
   return true;
 }
 
-bool writeLittleEndian64(int fd, std::int64_t offset, std::uint64_t value) {
-  unsigned char bytes[8];
-  for (auto& byte : bytes) {
-    byte = static_cast<unsigned char>(value & 0xFF);
+bool writeLittleEndian64(DescriptorStream& file, std::int64_t offset, std::uint64_t value) {
+  TagLib::ByteVector bytes(8, '\0');
+  for (char& byte : bytes) {
+    byte = static_cast<char>(value & 0xFF);
     value >>= 8;
   }
-  return ::pwrite(fd, bytes, sizeof bytes, offset) == static_cast<ssize_t>(sizeof bytes);
+  file.seek(static_cast<long>(offset));
+  file.writeBlock(bytes);
+  return !file.failed();
 }
 
 }  // namespace
 
-bool correctAsfFileSize(int fd) {
-  struct stat status {};
+bool correctAsfFileSize(DescriptorStream& file) {
+  const auto fileSize = static_cast<std::uint64_t>(file.length());
   ObjectStart header;
-  if (::fstat(fd, &status) != 0 || !readObjectStart(fd, 0, header) || header.id != kHeaderObject ||
-      header.size > static_cast<std::uint64_t>(status.st_size)) {
+  if (!readObjectStart(file, 0, header) || header.id != kHeaderObject || header.size > fileSize) {
     return false;
   }
   const auto headerEnd = static_cast<std::int64_t>(header.size);
   for (std::int64_t offset = kHeaderStartBytes; offset + kObjectStartBytes <= headerEnd;) {
     ObjectStart object;
-    if (!readObjectStart(fd, offset, object) || object.size < kObjectStartBytes ||
+    if (!readObjectStart(file, offset, object) || object.size < kObjectStartBytes ||
         object.size > static_cast<std::uint64_t>(headerEnd - offset)) {
       return false;
     }
     if (object.id == kFilePropertiesObject) {
       return object.size >= kFileSizeOffset + 8 &&
-             writeLittleEndian64(fd, offset + kFileSizeOffset,
-                                 static_cast<std::uint64_t>(status.st_size));
+             writeLittleEndian64(file, offset + kFileSizeOffset, fileSize);
     }
     offset += static_cast<std::int64_t>(object.size);
   }

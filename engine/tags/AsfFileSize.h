@@ -5,8 +5,11 @@
 
 namespace engine {
 
-// For the ASF file open as `fd`: true when the record now holds the file's length or the header has
-// no file-properties object; false when the header is damaged or the record cannot be written.
-bool correctAsfFileSize(int fd);
+class DescriptorStream;
+
+// For the ASF file seen through `file`: true when the record now holds the file's length or the
+// header has no file-properties object; false when the header is damaged or the record cannot be
+// written.
+bool correctAsfFileSize(DescriptorStream& file);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/tags/DescriptorStream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,15 +21,24 @@ constexpr long kMoveBytes = 1 << 20;
 
 }  // namespace
 
-DescriptorStream::DescriptorStream(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+DescriptorStream::DescriptorStream(int fd, std::string reopenPath, std::string name)
+    : fd_(fd), reopenPath_(std::move(reopenPath)), name_(std::move(name)) {}
+
+winport::machine::UniqueFd DescriptorStream::openForAccess(int flags) {
+  winport::machine::UniqueFd file(::open(reopenPath_.c_str(), flags | O_CLOEXEC));
+  if (!file) failed_ = true;
+  return file;
+}
 
 TagLib::ByteVector DescriptorStream::readBlock(unsigned long size) {
   // No more than the file holds, whatever size a damaged header asks for.
   const long end = std::clamp<long>(length(), position_, position_ + static_cast<long>(size));
   TagLib::ByteVector block(static_cast<unsigned int>(end - position_), '\0');
+  const winport::machine::UniqueFd file = openForAccess(O_RDONLY);
   long done = 0;
-  while (done < static_cast<long>(block.size())) {
-    const ssize_t got = ::pread(fd_, block.data() + done, block.size() - done, position_ + done);
+  while (file && done < static_cast<long>(block.size())) {
+    const ssize_t got =
+        ::pread(file.get(), block.data() + done, block.size() - done, position_ + done);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     done += got;
@@ -40,7 +50,9 @@ TagLib::ByteVector DescriptorStream::readBlock(unsigned long size) {
 
 void DescriptorStream::writeAt(long offset, const char* data, long size) {
   const auto bytes = std::as_bytes(std::span(data, static_cast<std::size_t>(size)));
-  if (!failed_ && !winport::machine::writeInPiecesAt(fd_, bytes, offset)) failed_ = true;
+  if (failed_) return;
+  const winport::machine::UniqueFd file = openForAccess(O_WRONLY);
+  if (file && !winport::machine::writeInPiecesAt(file.get(), bytes, offset)) failed_ = true;
 }
 
 void DescriptorStream::writeBlock(const TagLib::ByteVector& data) {
@@ -56,7 +68,8 @@ void DescriptorStream::move(long from, long size, long to) {
   for (long moved = 0; moved < size && !failed_;) {
     const long step = std::min(size - moved, kMoveBytes);
     const long offset = to > from ? size - moved - step : moved;
-    const ssize_t got = ::pread(fd_, buffer.data(), step, from + offset);
+    const winport::machine::UniqueFd file = openForAccess(O_RDONLY);
+    const ssize_t got = ::pread(file.get(), buffer.data(), step, from + offset);
     if (got != step) {
       if (got < 0 && errno == EINTR) continue;
       failed_ = true;

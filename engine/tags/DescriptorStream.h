@@ -1,20 +1,29 @@
 #pragma once
 // TagLib's view of a file open as a descriptor, which remembers every write that failed. TagLib's
 // own file stream drops write errors, so a tag saved on a full disk would look saved; through this
-// stream the caller can tell.
+// stream the caller can tell. Each read, and each run of writes, goes through a descriptor opened
+// for it alone, so that no descriptor ever goes back in the file: FAT served through FUSE loses a
+// descriptor's place when it goes back within a cluster, so a read then gives other bytes than
+// the file holds, the writing descriptor's own included, and a write lands elsewhere; a flush does
+// not change that.
 
 #include <string>
 
 #include <taglib/tiostream.h>
 
+#include "winport/machine/FileHelpers.h"
+
 namespace engine {
 
 class DescriptorStream final : public TagLib::IOStream {
  public:
-  // `fd` stays owned by the caller and open while the stream is used; `name` only names it.
-  DescriptorStream(int fd, std::string name);
+  // `fd` stays owned by the caller and open while the stream is used, for the file's length and
+  // truncation; opening `reopenPath` opens the same file again for each access
+  // (CommittedFile::reopenPath); `name` only names it.
+  DescriptorStream(int fd, std::string reopenPath, std::string name);
 
-  // Whether any write, move or truncation since construction failed.
+  // Whether any write, move or truncation since construction failed, or the file could not be
+  // opened again for an access.
   bool failed() const { return failed_; }
 
   TagLib::FileName name() const override { return name_.c_str(); }
@@ -34,8 +43,12 @@ class DescriptorStream final : public TagLib::IOStream {
   // Moves `size` bytes at `from` to `to` (the ranges may overlap).
   void move(long from, long size, long to);
   void writeAt(long offset, const char* data, long size);
+  // The file opened again with `flags` for one access; invalid when it cannot be, which marks the
+  // stream failed.
+  winport::machine::UniqueFd openForAccess(int flags);
 
   int fd_;
+  std::string reopenPath_;
   std::string name_;
   long position_ = 0;
   bool failed_ = false;

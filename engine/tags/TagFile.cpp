@@ -129,9 +129,9 @@ bool writeTags(const std::filesystem::path& path, TagFormat format, const TagFie
   // so the file's name holds the untagged audio until then, whatever happens to the copy.
   std::optional<winport::machine::CommittedFile> copy = winport::machine::copyToReplace(path);
   if (!copy) return false;
-  DescriptorStream stream(copy->fd(), path.string());
+  DescriptorStream stream(copy->fd(), copy->reopenPath(), path.string());
   if (!saveTags(stream, format, tags) || stream.failed()) return false;
-  if (format == TagFormat::Asf && !correctAsfFileSize(copy->fd())) return false;
+  if (format == TagFormat::Asf && !correctAsfFileSize(stream)) return false;
   return copy->commit();
 }
 

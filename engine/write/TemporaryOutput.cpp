@@ -1,5 +1,6 @@
 #include "engine/write/TemporaryOutput.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,23 +19,35 @@ constexpr mode_t kOutputMode = 0644;
 
 using winport::machine::CommittedFile;
 
-// The stream's own calls: whatever an encoder hands to fwrite at once, it reaches the file through
-// CommittedFile::write, in pieces, and a failed write makes commit() refuse the file.
-ssize_t writeToFile(void* cookie, const char* data, std::size_t size) {
-  const bool written =
-      static_cast<CommittedFile*>(cookie)->write(std::as_bytes(std::span(data, size)));
+}  // namespace
+
+// The stream's own calls: whatever an encoder hands to fwrite at once, it reaches the file in
+// pieces, and a failed write makes commit() refuse the file.
+ssize_t TemporaryOutput::writeToFile(void* cookie, const char* data, std::size_t size) {
+  auto& output = *static_cast<TemporaryOutput*>(cookie);
+  const auto bytes = std::as_bytes(std::span(data, size));
+  const bool written = output.rewriter_
+                           ? winport::machine::writeInPieces(output.rewriter_.get(), bytes)
+                           : output.committed_.write(bytes);
   // Anything short of size marks the stream failed; stdio takes -1 for a huge count.
   return written ? static_cast<ssize_t>(size) : 0;
 }
 
-int seekInFile(void* cookie, off64_t* offset, int whence) {
-  const off64_t reached = ::lseek64(static_cast<CommittedFile*>(cookie)->fd(), *offset, whence);
-  if (reached < 0) return -1;
+int TemporaryOutput::seekInFile(void* cookie, off64_t* offset, int whence) {
+  auto& output = *static_cast<TemporaryOutput*>(cookie);
+  const int writing = output.rewriter_ ? output.rewriter_.get() : output.committed_.fd();
+  const off64_t here = ::lseek64(writing, 0, SEEK_CUR);
+  const off64_t reached = ::lseek64(writing, *offset, whence);
+  if (here < 0 || reached < 0) return -1;
+  if (reached < here) {
+    winport::machine::UniqueFd rewriter(
+        ::open(output.committed_.reopenPath().c_str(), O_WRONLY | O_CLOEXEC));
+    if (!rewriter || ::lseek64(rewriter.get(), reached, SEEK_SET) < 0) return -1;
+    output.rewriter_ = std::move(rewriter);
+  }
   *offset = reached;
   return 0;
 }
-
-}  // namespace
 
 std::unique_ptr<TemporaryOutput> TemporaryOutput::create(const std::filesystem::path& target,
                                                          std::string* error) {
@@ -52,7 +65,7 @@ std::unique_ptr<TemporaryOutput> TemporaryOutput::create(const std::filesystem::
 TemporaryOutput::TemporaryOutput(CommittedFile committed)
     : committed_(std::move(committed)),
       buffer_(new char[winport::machine::kWritePieceBytes]),
-      file_(::fopencookie(&committed_, "wb",
+      file_(::fopencookie(this, "wb",
                           cookie_io_functions_t{nullptr, &writeToFile, &seekInFile, nullptr})) {
   // Small writes (an MP3 frame, an Ogg page) gather into whole pieces.
   if (file_ != nullptr)

@@ -3,6 +3,8 @@
 // then the target is untouched and a killed process leaves nothing behind; commit() flushes the
 // file to the disk and puts it in place of the target. Destruction without commit drops the file.
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -22,7 +24,10 @@ class TemporaryOutput {
   TemporaryOutput& operator=(const TemporaryOutput&) = delete;
 
   // A buffered stream on the file, for encoders that write through stdio. Its writes reach the
-  // file in pieces (winport/machine/WritePieces.h) however much one fwrite hands over.
+  // file in pieces (winport/machine/WritePieces.h) however much one fwrite hands over. Once it
+  // goes back in the file (a header completed at the end), it writes through a descriptor opened
+  // for that: FAT served through FUSE loses a descriptor's place when it goes back within a
+  // cluster, and the bytes would land elsewhere.
   std::FILE* file() const { return file_; }
   // A path by which this process can open the file itself, for a library that opens by name.
   std::string reopenPath() const { return committed_.reopenPath(); }
@@ -35,8 +40,11 @@ class TemporaryOutput {
  private:
   explicit TemporaryOutput(winport::machine::CommittedFile committed);
   bool closeStream() noexcept;
+  static ssize_t writeToFile(void* cookie, const char* data, std::size_t size);
+  static int seekInFile(void* cookie, off64_t* offset, int whence);
 
   winport::machine::CommittedFile committed_;  // the stream writes through it: declared first
+  winport::machine::UniqueFd rewriter_;        // since the stream last went back, it writes here
   std::unique_ptr<char[]> buffer_;
   std::FILE* file_;
 };

@@ -1,15 +1,6 @@
 #include "tests/support/FuseFolder.h"
 
 #include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
 
 #include "winport/machine/FileHelpers.h"
 
@@ -17,93 +8,25 @@ namespace tests::support {
 
 namespace {
 
-using winport::machine::UniqueFd;
-
-constexpr int kNotStarted = 127;
-// bindfs mounts within moments; this only keeps a broken one from hanging the test.
-constexpr int kMountLimitMs = 60'000;
-
-dev_t deviceOf(const std::filesystem::path& path) {
-  struct stat status {};
-  return ::stat(path.c_str(), &status) == 0 ? status.st_dev : 0;
-}
-
-int exitStatusOf(pid_t child) {
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+std::vector<std::string> bindfsCommand(const std::filesystem::path& source,
+                                       const std::filesystem::path& mountPoint,
+                                       const std::vector<std::string>& options) {
+  std::vector<std::string> command{"bindfs", "-f", "--no-allow-other"};
+  command.insert(command.end(), options.begin(), options.end());
+  command.push_back(std::filesystem::absolute(source).string());
+  command.push_back(std::filesystem::absolute(mountPoint).string());
+  return command;
 }
 
 }  // namespace
 
 FuseFolder::FuseFolder(const std::filesystem::path& source, const std::filesystem::path& mountPoint,
-                       const std::vector<std::string>& options) {
-  if (::access("/dev/fuse", R_OK | W_OK) != 0) {
-    unavailable_ = "no usable /dev/fuse";
-    return;
-  }
-  std::vector<std::string> arguments{"bindfs", "-f", "--no-allow-other"};
-  arguments.insert(arguments.end(), options.begin(), options.end());
-  arguments.push_back(std::filesystem::absolute(source).string());
-  arguments.push_back(std::filesystem::absolute(mountPoint).string());
-  std::vector<char*> argumentPointers;
-  for (auto& argument : arguments) argumentPointers.push_back(argument.data());
-  argumentPointers.push_back(nullptr);
-
-  // Opened before bindfs starts, so no change of the mounts after that goes unseen.
-  const UniqueFd mounts(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
-  const dev_t unmounted = deviceOf(mountPoint);
-  const pid_t parent = ::getpid();
-  server_ = ::fork();
-  if (server_ == 0) {
-    // bindfs unmounts when told to end, which it is when the test process dies.
-    if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent) ::_exit(kNotStarted);
-    ::execvp("bindfs", argumentPointers.data());
-    ::_exit(kNotStarted);
-  }
-  if (server_ < 0) {
-    unavailable_ = "cannot start bindfs";
-    return;
-  }
-  const UniqueFd serverEnd(static_cast<int>(::syscall(SYS_pidfd_open, server_, 0)));
-  if (!mounts || !serverEnd) {
-    unavailable_ = "cannot watch the mounts or bindfs";
-    stopServer();
-    return;
-  }
-  while (deviceOf(mountPoint) == unmounted) {
-    pollfd events[] = {{mounts.get(), POLLPRI, 0}, {serverEnd.get(), POLLIN, 0}};
-    const int ready = ::poll(events, 2, kMountLimitMs);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) {
-      unavailable_ = "bindfs did not mount " + mountPoint.string();
-      stopServer();
-      return;
-    }
-    if (events[1].revents != 0) {
-      const int status = exitStatusOf(server_);
-      server_ = -1;
-      unavailable_ = status == kNotStarted ? "bindfs is not installed"
-                                           : "bindfs could not mount " + mountPoint.string() +
-                                                 " (exit status " + std::to_string(status) + ")";
-      return;
-    }
-  }
-}
-
-FuseFolder::~FuseFolder() { stopServer(); }
+                       const std::vector<std::string>& options)
+    : FuseMount(bindfsCommand(source, mountPoint, options), mountPoint) {}
 
 bool hasUnnamedFiles(const std::filesystem::path& folder) {
-  return UniqueFd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)).valid();
-}
-
-// bindfs unmounts when it ends on SIGTERM, so the mount is gone once it has ended.
-void FuseFolder::stopServer() {
-  if (server_ <= 0) return;
-  ::kill(server_, SIGTERM);
-  exitStatusOf(server_);
-  server_ = -1;
+  return winport::machine::UniqueFd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600))
+      .valid();
 }
 
 }  // namespace tests::support

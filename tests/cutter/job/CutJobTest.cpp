@@ -22,6 +22,7 @@
 #include "tests/support/AudioProbes.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Command.h"
+#include "tests/support/FatImageFolder.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/FuseFolder.h"
 #include "tests/support/HeapUse.h"
@@ -42,6 +43,14 @@ std::string bytesOf(const path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Where the two first differ: an offset, or the shorter one's size when it starts the longer; npos
+// when they are the same.
+std::size_t firstDifference(const std::string& a, const std::string& b) {
+  const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  return inA == a.end() && inB == b.end() ? std::string::npos
+                                          : static_cast<std::size_t>(inA - a.begin());
+}
+
 std::vector<path> filesIn(const path& folder) {
   std::vector<path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -55,6 +64,35 @@ void makeRamp(const path& file) {
       "ffmpeg -v error -y -f lavfi -i aevalsrc=n/32768:s=22050:d=1.2 "
       "-ac 1 -c:a pcm_s16le " +
       tests::support::quoted(file));
+}
+
+struct Output {
+  const char* name;
+  OutputFormat format;
+  std::int32_t hertz, channels, bitsPerSample, kbps;
+  bool vbr;
+  std::string codec;
+  std::int64_t bitRate;      // as ffprobe reports it; 0 where it is not fixed
+  std::int64_t extraFrames;  // WMA pads its last codec frame
+};
+
+const Output kOutputs[] = {
+    {"wav8", OutputFormat::WAV, 22050, 1, 8, 128, false, "pcm_u8", 176400, 0},
+    {"mp3", OutputFormat::MP3, 44100, 2, 16, 128, false, "mp3", 128000, 0},
+    {"mp3vbr", OutputFormat::MP3, 32000, 1, 16, 96, true, "mp3", 0, 0},
+    {"ogg", OutputFormat::OGG, 48000, 2, 16, 128, false, "vorbis", 128000, 0},
+    {"wma", OutputFormat::WMA, 0, 0, 16, 0, false, "wmav2", 128000, 2047},
+};
+
+// The window's output settings for `o`, with tags on.
+void chooseOutput(PlainRunHost& host, const Output& o) {
+  host.format = o.format;
+  host.frequencyHz = o.hertz;
+  host.channels = o.channels;
+  host.bitsPerSample = o.bitsPerSample;
+  host.bitRateKbps = o.kbps;
+  host.vbr = o.vbr;
+  host.writeTags = true;
 }
 
 class CutJobTest : public ::testing::Test {
@@ -77,6 +115,10 @@ class CutJobTest : public ::testing::Test {
   }
 
   static path ramp() { return *inputs_ / "ramp.wav"; }
+
+  // Sets the output format and settings of `o` and the tag step on, with tags that the job's
+  // event-loop service changes.
+  void useOutput(const Output& o);
 
   // Cuts the input into each output format in turn with tags on, and checks each output with
   // ffprobe and an independent decoder.
@@ -115,33 +157,13 @@ TEST_F(CutJobTest, TheCutStartsAtTheRoundedFrameAndHoldsTheRoundedLength) {
   EXPECT_FALSE(host_.busy);
 }
 
-struct Output {
-  const char* name;
-  OutputFormat format;
-  std::int32_t hertz, channels, bitsPerSample, kbps;
-  bool vbr;
-  std::string codec;
-  std::int64_t bitRate;      // as ffprobe reports it; 0 where it is not fixed
-  std::int64_t extraFrames;  // WMA pads its last codec frame
-};
-
-const Output kOutputs[] = {
-    {"wav8", OutputFormat::WAV, 22050, 1, 8, 128, false, "pcm_u8", 176400, 0},
-    {"mp3", OutputFormat::MP3, 44100, 2, 16, 128, false, "mp3", 128000, 0},
-    {"mp3vbr", OutputFormat::MP3, 32000, 1, 16, 96, true, "mp3", 0, 0},
-    {"ogg", OutputFormat::OGG, 48000, 2, 16, 128, false, "vorbis", 128000, 0},
-    {"wma", OutputFormat::WMA, 0, 0, 16, 0, false, "wmav2", 128000, 2047},
-};
-
-// The window's output settings for `o`, with tags on.
-void chooseOutput(PlainRunHost& host, const Output& o) {
-  host.format = o.format;
-  host.frequencyHz = o.hertz;
-  host.channels = o.channels;
-  host.bitsPerSample = o.bitsPerSample;
-  host.bitRateKbps = o.kbps;
-  host.vbr = o.vbr;
-  host.writeTags = true;
+void CutJobTest::useOutput(const Output& o) {
+  chooseOutput(host_, o);
+  host_.title = "Before the job";
+  host_.artist = "Cut artist";
+  host_.album = "Cut album";
+  // Tag texts are read after the event-loop service: a change made then is written.
+  host_.onServe = [this] { host_.title = "Cut title"; };
 }
 
 void CutJobTest::cutIntoEveryFormat(const path& input, std::int32_t inputRate, std::int32_t startMs,
@@ -149,12 +171,7 @@ void CutJobTest::cutIntoEveryFormat(const path& input, std::int32_t inputRate, s
   const std::int64_t frames = (endMs - startMs) * std::int64_t{inputRate} / 1000;
   for (const Output& o : kOutputs) {
     SCOPED_TRACE(o.name);
-    chooseOutput(host_, o);
-    host_.title = "Before the job";
-    host_.artist = "Cut artist";
-    host_.album = "Cut album";
-    // Tag texts are read after the event-loop service: a change made then is written.
-    host_.onServe = [&] { host_.title = "Cut title"; };
+    useOutput(o);
     ASSERT_EQ(cut(input, startMs, endMs), JobEnd::Finished);
     const path file =
         winport::text::filePath(outputPathFor(host_.outputFolder, text(input), o.format));
@@ -202,6 +219,43 @@ TEST_F(CutJobTest, EveryOutputFormatIntoAFolderThatKeepsNoModes) {
   cutIntoEveryFormat(ramp(), 22050, 350, 1150);
   EXPECT_EQ(tests::support::namesIn(output_),
             (std::set<std::string>{"ramp.mp3", "ramp.ogg", "ramp.wav", "ramp.wma"}));
+}
+
+// FAT served through FUSE (fusefat) loses a descriptor's place in a file when it goes back within a
+// cluster, so reading back what it wrote gives other bytes and a write lands elsewhere; the tag
+// step reads its copy back and corrects headers, and the encoders complete a header at the end.
+// Every tagged output there must still be the file the same job makes on a local disk, also one
+// smaller than a cluster (the VBR MP3). The clusters are 32 KiB, as on a large memory card. OGG's
+// stream serial differs from run to run, so an OGG is compared by its samples and its tags.
+TEST_F(CutJobTest, TaggedOutputsOnAFatImageEqualTheSameJobsOnALocalDisk) {
+  const TemporaryFolder fat;
+  const path mounted = fat / "mounted";
+  std::filesystem::create_directory(mounted);
+  const tests::support::FatImageFolder served(fat / "fat.img", mounted, 16 << 10, 32);
+  if (!served.unavailable().empty()) GTEST_SKIP() << served.unavailable();
+  // Long enough that every output spans many of the file system's pieces.
+  const path input = output_ / "in" / "long.wav";
+  std::filesystem::create_directory(output_ / "in");
+  tests::support::makeSweepWav(input, 44100, 2, 5);
+  const auto outputOf = [&](const path& folder, const Output& o) {
+    host_.outputFolder = text(folder) + QLatin1Char('/');
+    EXPECT_EQ(cut(input, 250, 4750), JobEnd::Finished);
+    return winport::text::filePath(outputPathFor(host_.outputFolder, text(input), o.format));
+  };
+  for (const Output& o : kOutputs) {
+    SCOPED_TRACE(o.name);
+    useOutput(o);
+    const path local = outputOf(output_, o);
+    const path onFat = outputOf(mounted, o);
+    if (o.format == OutputFormat::OGG) {
+      EXPECT_EQ(tests::support::decode(onFat), tests::support::decode(local));
+      EXPECT_EQ(tests::support::probeTags(onFat), tests::support::probeTags(local));
+    } else {
+      EXPECT_EQ(firstDifference(bytesOf(onFat), bytesOf(local)), std::string::npos);
+    }
+  }
+  EXPECT_EQ(tests::support::namesIn(mounted),
+            (std::set<std::string>{"long.mp3", "long.ogg", "long.wav", "long.wma"}));
 }
 
 // A conversion that fails on a full disk leaves an earlier output of its name as it was, tags
