@@ -40,7 +40,11 @@ TagLib::ByteVector DescriptorStream::readBlock(unsigned long size) {
 
 void DescriptorStream::writeAt(long offset, const char* data, long size) {
   const auto bytes = std::as_bytes(std::span(data, static_cast<std::size_t>(size)));
-  if (!failed_ && !winport::machine::writeInPiecesAt(fd_, bytes, offset)) failed_ = true;
+  if (!failed() && !winport::machine::writeInPiecesAt(fd_, bytes, offset)) fail(errno);
+}
+
+void DescriptorStream::fail(int error) {
+  if (error_ == 0) error_ = error;
 }
 
 void DescriptorStream::writeBlock(const TagLib::ByteVector& data) {
@@ -53,13 +57,14 @@ void DescriptorStream::move(long from, long size, long to) {
   std::vector<char> buffer(static_cast<std::size_t>(std::min(size, kMoveBytes)));
   // Towards the end the last part goes first, towards the start the first part, so nothing is
   // overwritten before it was moved.
-  for (long moved = 0; moved < size && !failed_;) {
+  for (long moved = 0; moved < size && !failed();) {
     const long step = std::min(size - moved, kMoveBytes);
     const long offset = to > from ? size - moved - step : moved;
     const ssize_t got = ::pread(fd_, buffer.data(), step, from + offset);
     if (got != step) {
       if (got < 0 && errno == EINTR) continue;
-      failed_ = true;
+      // A copy that ends before its own length said is damaged: the device failed it.
+      fail(got < 0 ? errno : EIO);
       break;
     }
     writeAt(to + offset, buffer.data(), step);
@@ -94,7 +99,7 @@ long DescriptorStream::length() {
 }
 
 void DescriptorStream::truncate(long size) {
-  if (::ftruncate(fd_, size) != 0) failed_ = true;
+  if (::ftruncate(fd_, size) != 0) fail(errno);
 }
 
 }  // namespace engine

@@ -15,7 +15,9 @@ class DescriptorStream final : public TagLib::IOStream {
   DescriptorStream(int fd, std::string name);
 
   // Whether any write, move or truncation since construction failed.
-  bool failed() const { return failed_; }
+  bool failed() const { return error_ != 0; }
+  // The errno of the first that failed (ENOSPC on a full disk, say), 0 while none did.
+  int error() const { return error_; }
 
   TagLib::FileName name() const override { return name_.c_str(); }
   TagLib::ByteVector readBlock(unsigned long size) override;
@@ -34,11 +36,12 @@ class DescriptorStream final : public TagLib::IOStream {
   // Moves `size` bytes at `from` to `to` (the ranges may overlap).
   void move(long from, long size, long to);
   void writeAt(long offset, const char* data, long size);
+  void fail(int error);
 
   int fd_;
   std::string name_;
   long position_ = 0;
-  bool failed_ = false;
+  int error_ = 0;
 };
 
 }  // namespace engine
