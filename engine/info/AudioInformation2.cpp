@@ -71,8 +71,9 @@ Status AudioInformation2::SetAudioInformation(const char* path) {
     const int systemError = errno;
     const std::string failed = "cannot write the tags into " + std::string(path);
     if (systemError != 0) return failWithSystemError(reason, failed, systemError);
-    return failWith(reason, failed + ": it is missing, not audio of its format, or its tagged "
-                                     "copy could not be written whole");
+    return failWith(reason, failed +
+                                ": it is missing, not audio of its format, or its tagged "
+                                "copy could not be written whole");
   });
 }
 

@@ -63,7 +63,8 @@ bool AsfEncoder::open(const char* path, const EngineWmaProfile& profile) {
   if (const int opened = avio_open(&format_->pb, path, AVIO_FLAG_WRITE); opened < 0) {
     return fail(opened);
   }
-  if (const int written = avformat_write_header(format_, nullptr); written < 0) return fail(written);
+  if (const int written = avformat_write_header(format_, nullptr); written < 0)
+    return fail(written);
   return sendSilence();
 }
 

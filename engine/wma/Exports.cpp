@@ -111,19 +111,19 @@ std::int32_t EngineWmaWriteTags(const char* path, const EngineWmaTags* tags) {
   int systemError = 0;
   return succeeds(
       [&] {
-    if (path == nullptr || tags == nullptr) return false;
-    std::optional<engine::TagFields> fields = engine::readTags(path, engine::TagFormat::Asf);
-    if (!fields) return false;
-    const auto take = [](std::string& field, const char* text) {
-      if (text != nullptr) field = text;
-    };
-    take(fields->title, tags->title);
-    take(fields->artist, tags->artist);
-    take(fields->album, tags->album);
-    take(fields->comments, tags->comments);
-    if (engine::writeTags(path, engine::TagFormat::Asf, *fields)) return true;
-    systemError = errno;
-    return false;
+        if (path == nullptr || tags == nullptr) return false;
+        std::optional<engine::TagFields> fields = engine::readTags(path, engine::TagFormat::Asf);
+        if (!fields) return false;
+        const auto take = [](std::string& field, const char* text) {
+          if (text != nullptr) field = text;
+        };
+        take(fields->title, tags->title);
+        take(fields->artist, tags->artist);
+        take(fields->album, tags->album);
+        take(fields->comments, tags->comments);
+        if (engine::writeTags(path, engine::TagFormat::Asf, *fields)) return true;
+        systemError = errno;
+        return false;
       },
       [&] { return systemError; });
 }

@@ -109,7 +109,8 @@ std::unique_ptr<AudioWriter> createWriter(const std::filesystem::path& target,
   std::unique_ptr<SampleConverter> converter =
       SampleConverter::create(array, format.sampleRate, format.channels);
   if (!converter) {
-    if (failure != nullptr) failure->reason = "cannot convert the array format to the output format";
+    if (failure != nullptr)
+      failure->reason = "cannot convert the array format to the output format";
     return nullptr;
   }
   std::unique_ptr<TemporaryOutput> output = TemporaryOutput::create(target, failure);

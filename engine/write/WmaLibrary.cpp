@@ -27,9 +27,7 @@ struct WmaLibrary::Encoder::Handle {
 namespace {
 
 // The errno a failing status of the library carries, 0 for none.
-int systemErrorOf(std::int32_t status) {
-  return winport::com::errnoFromStatus(status).value_or(0);
-}
+int systemErrorOf(std::int32_t status) { return winport::com::errnoFromStatus(status).value_or(0); }
 
 // Sets errno as the library's status says and tells whether it is success.
 bool succeededSettingErrno(std::int32_t status) {

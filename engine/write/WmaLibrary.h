@@ -52,6 +52,7 @@ class WmaLibrary : public std::enable_shared_from_this<WmaLibrary> {
     friend class WmaLibrary;
     struct Handle;
     explicit Encoder(std::unique_ptr<Handle> handle);
+    // Keeps the system's error a failing status of the library carries; true for success.
     bool succeeded(std::int32_t status);
     std::unique_ptr<Handle> handle_;
     int systemError_ = 0;

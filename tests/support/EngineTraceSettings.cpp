@@ -33,14 +33,13 @@ std::optional<std::string> traceAndStatusOf(const std::filesystem::path& scratch
   const std::optional<int> exitStatus = exitStatusUnderFileSizeLimit(
       fileSizeLimit.value_or(std::numeric_limits<std::int64_t>::max()), [&] {
         const std::string line = "status: " + winport::com::statusText(calls()) + "\n";
-        return ::write(STDERR_FILENO, line.data(), line.size()) ==
-                       static_cast<ssize_t>(line.size())
-                   ? 0
-                   : 1;
+        const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+        return written == static_cast<ssize_t>(line.size()) ? 0 : 1;
       });
   std::string written = standardError.text();
   if (!exitStatus) return std::nullopt;
-  if (*exitStatus != 0) written += "(the child process ended with " + std::to_string(*exitStatus) + ")";
+  if (*exitStatus != 0)
+    written += "(the child process ended with " + std::to_string(*exitStatus) + ")";
   return written;
 }
 

@@ -59,8 +59,8 @@ class CommittedFile {
   UniqueFd folder_;
   UniqueFd file_;
   std::string name_;
-  std::string hiddenName_;  // the file's name before commit, while it has one
-  int writeError_ = 0;  // errno of the write that failed
+  std::string hiddenName_;               // the file's name before commit, while it has one
+  int writeError_ = 0;                   // errno of the write that failed
   std::size_t bytesSinceWriteback_ = 0;  // written since the disk was last asked to start
 };
 

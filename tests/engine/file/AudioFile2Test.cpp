@@ -1,9 +1,9 @@
 #include <array>
 #include <fstream>
-#include <optional>
-#include <set>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -320,7 +320,8 @@ TEST_F(AudioFile2Test, AWriteTheSystemRefusesNamesTheSystemsReason) {
   };
   const Case cases[] = {
       {"a folder name too long", folder_ / longName / "out.wav", pcm, 1000, std::nullopt,
-       "AudioFile2.CreateFile: cannot create a file for " + (folder_ / longName / "out.wav").string() +
+       "AudioFile2.CreateFile: cannot create a file for " +
+           (folder_ / longName / "out.wav").string() +
            ": File name too long\nstatus: File name too long (0x800700CE)\n"},
       // The file has no name until the close names it.
       {"a file name too long", folder_ / (longName.substr(4) + ".wav"), pcm, 1000, std::nullopt,
