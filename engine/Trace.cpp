@@ -3,24 +3,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <system_error>
+
+#include "winport/com/SystemStatus.h"
 
 namespace engine {
-namespace {
-
-std::string_view meaning(winport::com::Status status) {
-  switch (status) {
-    case winport::com::kPointer:
-      return "a pointer argument is null";
-    case winport::com::kInvalidArgument:
-      return "an argument is out of range";
-    case winport::com::kOutOfMemory:
-      return "out of memory";
-    default:
-      return "failed";
-  }
-}
-
-}  // namespace
 
 bool engineTraceOn() noexcept {
   const char* value = std::getenv("BRENLOW_ENGINE_TRACE");
@@ -31,8 +18,11 @@ void traceFailure(std::string_view call, winport::com::Status status,
                   std::string_view reason) noexcept {
   if (!engineTraceOn()) return;
   try {
-    std::string line(call);
-    line.append(": ").append(reason.empty() ? meaning(status) : reason).append("\n");
+    // Without a reason of the call's own, what the status says: its meaning, else its number.
+    std::string said(reason);
+    if (said.empty()) said = winport::com::statusMeaning(status);
+    if (said.empty()) said = winport::com::statusText(status);
+    const std::string line = std::string(call) + ": " + said + "\n";
     // The line goes out in one write where the system allows, so lines of calls on other threads
     // do not mix with it; the trace is best effort and never fails the call.
     std::string_view rest = line;
@@ -44,6 +34,12 @@ void traceFailure(std::string_view call, winport::com::Status status,
   } catch (...) {
     // Out of memory for the line: nothing is traced.
   }
+}
+
+winport::com::Status failWithSystemError(std::string& reason, std::string_view text, int error) {
+  if (error == 0) return failWith(reason, text);
+  reason = std::string(text) + ": " + std::generic_category().message(error);
+  return winport::com::statusFromErrno(error);
 }
 
 }  // namespace engine

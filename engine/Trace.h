@@ -26,6 +26,11 @@ inline winport::com::Status failWith(std::string& reason, std::string_view text)
   return winport::com::kFail;
 }
 
+// For a body whose failure may be the system's: puts the reason, followed by the system's text of
+// `error` (an errno value, 0 when the system did not refuse), and gives the status that carries
+// that error, so the caller can name it too.
+winport::com::Status failWithSystemError(std::string& reason, std::string_view text, int error);
+
 // An engine object's member call, named "<object>.<method>": runs body(reason) as guarded does
 // and traces a failing status with the reason the body left in `reason`.
 template <class Body>

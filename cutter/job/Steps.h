@@ -13,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include "winport/com/SystemStatus.h"
 #include "winport/com/Unknown.h"
 
 namespace cutter {
@@ -69,10 +70,11 @@ bool runStep(Step&& step, StepPlace where = StepPlace::here()) noexcept {
   return false;
 }
 
-// Fails the step unless the engine call succeeded.
+// Fails the step unless the engine call succeeded, saying what the status says: a full disk as
+// "engine call failed: No space left on device (0x80070070)".
 inline void succeed(winport::com::Status status) {
   if (!winport::com::succeeded(status))
-    throw StepFailed("engine call failed with status " + std::to_string(status));
+    throw StepFailed("engine call failed: " + winport::com::statusText(status));
 }
 
 // Fails the step when the engine object does not exist.

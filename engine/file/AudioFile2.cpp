@@ -4,6 +4,7 @@
 #include "engine/Trace.h"
 #include "engine/file/OpenInProcess.h"
 #include "engine/read/ReaderCalls.h"
+#include "winport/com/SystemStatus.h"
 
 namespace engine {
 namespace {
@@ -201,8 +202,12 @@ Status AudioFile2::CreateFile(const char* path, std::int32_t format) {
     if (isOpenInThisProcess(path)) return failWith(reason, "the file is open as an input");
     std::shared_ptr<const WmaLibrary> wma =
         format_.kind == OutputKind::Wma ? wmaLibrary() : nullptr;
-    writer_ = createWriter(path, format_, *array_, std::move(wma), &reason);
-    return writer_ ? kOk : kFail;
+    WriteFailure failure;
+    writer_ = createWriter(path, format_, *array_, std::move(wma), &failure);
+    if (writer_) return kOk;
+    // The reason names the system's error already.
+    reason = failure.reason;
+    return winport::com::statusFromErrno(failure.systemError);
   });
 }
 
@@ -217,7 +222,7 @@ Status AudioFile2::WriteFile(const SampleBlock* block) {
     if (block->frames == 0) return kOk;
     if (block->samples == nullptr) return kPointer;
     if (!writer_->write(block->samples, block->frames))
-      return failWith(reason, "the output cannot be written");
+      return failWithSystemError(reason, "the output cannot be written", writer_->systemError());
     return kOk;
   });
 }
@@ -227,8 +232,10 @@ Status AudioFile2::CloseFile() {
     reader_.reset();
     if (!writer_) return kOk;
     const bool finished = writer_->close();
+    const int systemError = writer_->systemError();
     writer_.reset();
-    return finished ? kOk : failWith(reason, "the output cannot be finished");
+    if (finished) return kOk;
+    return failWithSystemError(reason, "the output cannot be finished", systemError);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/info/AudioInformation2.h"
 
+#include <cerrno>
 #include <optional>
 
 #include "engine/Boundary.h"
@@ -64,12 +65,15 @@ Status AudioInformation2::SetAudioInformation(const char* path) {
     if (!format) return kFail;
     const bool written = *format == TagFormat::Asf ? wma_->writeTags(path, fields_)
                                                    : writeTags(path, *format, fields_);
-    if (!written) {
-      return failWith(reason, "cannot write the tags into " + std::string(path) +
-                                  ": it is missing, not audio of its format, or its tagged copy "
-                                  "could not be written whole");
-    }
-    return kOk;
+    if (written) return kOk;
+    // Where the system refused (a full disk, a folder that may not be written), its error says
+    // why; otherwise the file is not what it should be.
+    const int systemError = errno;
+    const std::string failed = "cannot write the tags into " + std::string(path);
+    if (systemError != 0) return failWithSystemError(reason, failed, systemError);
+    return failWith(reason, failed +
+                                ": it is missing, not audio of its format, or its tagged "
+                                "copy could not be written whole");
   });
 }
 

@@ -26,7 +26,7 @@ DescriptorStream::DescriptorStream(int fd, std::string reopenPath, std::string n
 
 winport::machine::UniqueFd DescriptorStream::openForAccess(int flags) {
   winport::machine::UniqueFd file(::open(reopenPath_.c_str(), flags | O_CLOEXEC));
-  if (!file) failed_ = true;
+  if (!file) fail(errno);
   return file;
 }
 
@@ -50,9 +50,13 @@ TagLib::ByteVector DescriptorStream::readBlock(unsigned long size) {
 
 void DescriptorStream::writeAt(long offset, const char* data, long size) {
   const auto bytes = std::as_bytes(std::span(data, static_cast<std::size_t>(size)));
-  if (failed_) return;
+  if (failed()) return;
   const winport::machine::UniqueFd file = openForAccess(O_WRONLY);
-  if (file && !winport::machine::writeInPiecesAt(file.get(), bytes, offset)) failed_ = true;
+  if (file && !winport::machine::writeInPiecesAt(file.get(), bytes, offset)) fail(errno);
+}
+
+void DescriptorStream::fail(int error) {
+  if (error_ == 0) error_ = error;
 }
 
 void DescriptorStream::writeBlock(const TagLib::ByteVector& data) {
@@ -65,14 +69,15 @@ void DescriptorStream::move(long from, long size, long to) {
   std::vector<char> buffer(static_cast<std::size_t>(std::min(size, kMoveBytes)));
   // Towards the end the last part goes first, towards the start the first part, so nothing is
   // overwritten before it was moved.
-  for (long moved = 0; moved < size && !failed_;) {
+  for (long moved = 0; moved < size && !failed();) {
     const long step = std::min(size - moved, kMoveBytes);
     const long offset = to > from ? size - moved - step : moved;
     const winport::machine::UniqueFd file = openForAccess(O_RDONLY);
     const ssize_t got = ::pread(file.get(), buffer.data(), step, from + offset);
     if (got != step) {
       if (got < 0 && errno == EINTR) continue;
-      failed_ = true;
+      // A copy that ends before its own length said is damaged: the device failed it.
+      fail(got < 0 ? errno : EIO);
       break;
     }
     writeAt(to + offset, buffer.data(), step);
@@ -107,7 +112,7 @@ long DescriptorStream::length() {
 }
 
 void DescriptorStream::truncate(long size) {
-  if (::ftruncate(fd_, size) != 0) failed_ = true;
+  if (::ftruncate(fd_, size) != 0) fail(errno);
 }
 
 }  // namespace engine

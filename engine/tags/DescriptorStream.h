@@ -24,7 +24,9 @@ class DescriptorStream final : public TagLib::IOStream {
 
   // Whether any write, move or truncation since construction failed, or the file could not be
   // opened again for an access.
-  bool failed() const { return failed_; }
+  bool failed() const { return error_ != 0; }
+  // The errno of the first that failed (ENOSPC on a full disk, say), 0 while none did.
+  int error() const { return error_; }
 
   TagLib::FileName name() const override { return name_.c_str(); }
   TagLib::ByteVector readBlock(unsigned long size) override;
@@ -46,12 +48,13 @@ class DescriptorStream final : public TagLib::IOStream {
   // The file opened again with `flags` for one access; invalid when it cannot be, which marks the
   // stream failed.
   winport::machine::UniqueFd openForAccess(int flags);
+  void fail(int error);
 
   int fd_;
   std::string reopenPath_;
   std::string name_;
   long position_ = 0;
-  bool failed_ = false;
+  int error_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -127,11 +128,16 @@ std::optional<TagFields> readTags(const std::filesystem::path& path, TagFormat f
 bool writeTags(const std::filesystem::path& path, TagFormat format, const TagFields& tags) {
   // The tags go into a copy that takes the file's place only when it is complete and on the disk,
   // so the file's name holds the untagged audio until then, whatever happens to the copy.
+  // Each failure leaves errno as the system's error where the system refused, else 0.
   std::optional<winport::machine::CommittedFile> copy = winport::machine::copyToReplace(path);
   if (!copy) return false;
   DescriptorStream stream(copy->fd(), copy->reopenPath(), path.string());
-  if (!saveTags(stream, format, tags) || stream.failed()) return false;
-  if (format == TagFormat::Asf && !correctAsfFileSize(stream)) return false;
+  const bool saved = saveTags(stream, format, tags);
+  if (!saved || stream.failed() || (format == TagFormat::Asf && !correctAsfFileSize(stream))) {
+    // A damaged header fails without a system error: errno is 0 then.
+    errno = stream.error();
+    return false;
+  }
   return copy->commit();
 }
 

@@ -21,8 +21,9 @@ std::optional<TagFields> readTags(const std::filesystem::path& path, TagFormat f
 // Replaces the four texts of the file's tag, creating the tag when absent; other fields and other
 // tags stay. An empty text removes that field. The tagged file replaces the untagged one whole,
 // flushed to the disk: when the tags cannot be written (a full disk, a read-only file or folder)
-// the untagged file stays as it was and the result is false. A WMA's file-properties object then
-// states the tagged file's size.
+// the untagged file stays as it was and the result is false, errno then set to the system's error
+// where the system refused, else 0. A WMA's file-properties object then states the tagged file's
+// size.
 bool writeTags(const std::filesystem::path& path, TagFormat format, const TagFields& tags);
 
 }  // namespace engine

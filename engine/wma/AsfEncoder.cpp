@@ -17,9 +17,14 @@ constexpr float kSampleScale = 1.0f / 32768.0f;
 
 }  // namespace
 
-std::unique_ptr<AsfEncoder> AsfEncoder::create(const char* path, const EngineWmaProfile& profile) {
+std::unique_ptr<AsfEncoder> AsfEncoder::create(const char* path, const EngineWmaProfile& profile,
+                                               int& systemError) {
   std::unique_ptr<AsfEncoder> encoder(new AsfEncoder());
-  if (!encoder->open(path, profile)) return nullptr;
+  systemError = 0;
+  if (!encoder->open(path, profile)) {
+    systemError = encoder->systemError();
+    return nullptr;
+  }
   return encoder;
 }
 
@@ -55,14 +60,29 @@ bool AsfEncoder::open(const char* path, const EngineWmaProfile& profile) {
       av_frame_get_buffer(frame_, 0) < 0) {
     return false;
   }
-  return avio_open(&format_->pb, path, AVIO_FLAG_WRITE) >= 0 &&
-         avformat_write_header(format_, nullptr) >= 0 && sendSilence();
+  if (const int opened = avio_open(&format_->pb, path, AVIO_FLAG_WRITE); opened < 0) {
+    return fail(opened);
+  }
+  if (const int written = avformat_write_header(format_, nullptr); written < 0)
+    return fail(written);
+  return sendSilence();
+}
+
+bool AsfEncoder::fail(int error) {
+  if (error_ == 0) error_ = error;
+  return false;
+}
+
+int AsfEncoder::systemError() const {
+  // FFmpeg gives a system error as its negated errno; its own errors are tags far beyond those.
+  constexpr int kLargestErrno = 4095;
+  return error_ < 0 && error_ >= -kLargestErrno ? -error_ : 0;
 }
 
 // Decoders drop the first decoded frame, the one that primes the transform's overlap: a frame of
 // silence goes first so that none of the input is lost and the audio keeps its place.
 bool AsfEncoder::sendSilence() {
-  if (av_frame_make_writable(frame_) < 0) return !(failed_ = true);
+  if (const int made = av_frame_make_writable(frame_); made < 0) return fail(made);
   for (int channel = 0; channel < channels_; ++channel) {
     auto* plane = reinterpret_cast<float*>(frame_->data[channel]);
     std::fill(plane + filled_, plane + codec_->frame_size, 0.0f);
@@ -80,10 +100,12 @@ AsfEncoder::~AsfEncoder() {
 }
 
 bool AsfEncoder::encode(const std::int16_t* interleaved, std::int64_t frames) {
-  if (failed_) return false;
+  if (error_ != 0) return false;
   const int frameSize = codec_->frame_size;
   for (std::int64_t done = 0; done < frames;) {
-    if (filled_ == 0 && av_frame_make_writable(frame_) < 0) return !(failed_ = true);
+    if (filled_ == 0) {
+      if (const int made = av_frame_make_writable(frame_); made < 0) return fail(made);
+    }
     const auto piece = static_cast<int>(std::min<std::int64_t>(frameSize - filled_, frames - done));
     const std::int16_t* samples = interleaved + done * channels_;
     for (int channel = 0; channel < channels_; ++channel) {
@@ -101,11 +123,14 @@ bool AsfEncoder::encode(const std::int16_t* interleaved, std::int64_t frames) {
 }
 
 bool AsfEncoder::finish() {
-  if (failed_) return false;
+  if (error_ != 0) return false;
   // The encoder takes whole frames only: the rest of the last one is silence.
   if (filled_ > 0 && !sendSilence()) return false;
-  if (!sendFrame(nullptr) || av_write_trailer(format_) < 0) return false;
-  return avio_closep(&format_->pb) >= 0;
+  if (!sendFrame(nullptr)) return false;
+  if (const int trailer = av_write_trailer(format_); trailer < 0) return fail(trailer);
+  // The last of the file leaves FFmpeg's buffer here: a full disk may show only now.
+  if (const int closed = avio_closep(&format_->pb); closed < 0) return fail(closed);
+  return true;
 }
 
 bool AsfEncoder::sendFrame(const AVFrame* frame) {
@@ -113,14 +138,14 @@ bool AsfEncoder::sendFrame(const AVFrame* frame) {
     frame_->pts = nextPts_;
     nextPts_ += frame_->nb_samples;
   }
-  if (avcodec_send_frame(codec_, frame) < 0) return !(failed_ = true);
+  if (const int sent = avcodec_send_frame(codec_, frame); sent < 0) return fail(sent);
   for (;;) {
     const int received = avcodec_receive_packet(codec_, packet_);
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return true;
-    if (received < 0) return !(failed_ = true);
+    if (received < 0) return fail(received);
     packet_->stream_index = 0;
     av_packet_rescale_ts(packet_, codec_->time_base, format_->streams[0]->time_base);
-    if (av_write_frame(format_, packet_) < 0) return !(failed_ = true);
+    if (const int written = av_write_frame(format_, packet_); written < 0) return fail(written);
   }
 }
 

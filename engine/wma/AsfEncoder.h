@@ -17,8 +17,10 @@ namespace engine::wma {
 
 class AsfEncoder {
  public:
-  // Null when the file cannot be created or the encoder refuses the profile.
-  static std::unique_ptr<AsfEncoder> create(const char* path, const EngineWmaProfile& profile);
+  // Null when the file cannot be created or the encoder refuses the profile; `systemError` is then
+  // the errno of the refusal where the system refused, else 0.
+  static std::unique_ptr<AsfEncoder> create(const char* path, const EngineWmaProfile& profile,
+                                            int& systemError);
   ~AsfEncoder();
   AsfEncoder(const AsfEncoder&) = delete;
   AsfEncoder& operator=(const AsfEncoder&) = delete;
@@ -26,6 +28,9 @@ class AsfEncoder {
   bool encode(const std::int16_t* interleaved, std::int64_t frames);
   // Pads and sends the last frame, drains the encoder and writes the ASF header and index.
   bool finish();
+  // The errno with which the system refused the first call that failed (a full disk, say); 0 while
+  // none failed or FFmpeg failed for a reason of its own.
+  int systemError() const;
 
  private:
   AsfEncoder() = default;
@@ -33,6 +38,8 @@ class AsfEncoder {
   bool sendFrame(const AVFrame* frame);
   // Fills the rest of the pending frame (all of it when empty) with silence and sends it.
   bool sendSilence();
+  // Keeps the first failure (an FFmpeg error code) and gives false.
+  bool fail(int error);
 
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codec_ = nullptr;
@@ -41,7 +48,7 @@ class AsfEncoder {
   int channels_ = 0;
   int filled_ = 0;  // frames waiting in frame_
   std::int64_t nextPts_ = 0;
-  bool failed_ = false;
+  int error_ = 0;  // the first failing call's FFmpeg error code
 };
 
 }  // namespace engine::wma

@@ -1,5 +1,6 @@
 // The exported C functions of enginewma.dll. Nothing thrown inside gets out.
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <span>
@@ -10,6 +11,7 @@
 #include "engine/wma/AsfEncoder.h"
 #include "engine/wma/WmaApi.h"
 #include "engine/wma/WmaProfiles.h"
+#include "winport/com/SystemStatus.h"
 
 using winport::com::Status;
 
@@ -22,10 +24,18 @@ namespace {
 using winport::com::kFail;
 using winport::com::kOk;
 
-// Runs a body that tells success as true, with nothing thrown getting out.
+// Runs a body that tells success as true, with nothing thrown getting out. A failure gives the
+// status that carries systemError(), the errno with which the system refused (0: it did not), so
+// the caller can name a full disk as such.
+template <class Body, class SystemError>
+Status succeeds(Body&& body, SystemError&& systemError) noexcept {
+  return engine::guarded(
+      [&] { return body() ? kOk : winport::com::statusFromErrno(systemError()); });
+}
+
 template <class Body>
 Status succeeds(Body&& body) noexcept {
-  return engine::guarded([&] { return body() ? kOk : kFail; });
+  return succeeds(std::forward<Body>(body), [] { return 0; });
 }
 
 // This library serves no class; it registers to appear in the registration journal like the
@@ -47,27 +57,38 @@ std::int32_t EngineWmaGetProfile(std::int32_t number, EngineWmaProfile* profile)
 
 std::int32_t EngineWmaCreateEncoder(const char* path, std::int32_t profile,
                                     EngineWmaEncoder** encoder) {
-  return succeeds([&] {
-    const std::optional<EngineWmaProfile> found = engine::wma::profile(profile);
-    if (path == nullptr || encoder == nullptr || !found) return false;
-    *encoder = nullptr;
-    auto created = engine::wma::AsfEncoder::create(path, *found);
-    if (!created) return false;
-    *encoder = new EngineWmaEncoder{std::move(created)};
-    return true;
-  });
+  int systemError = 0;
+  return succeeds(
+      [&] {
+        const std::optional<EngineWmaProfile> found = engine::wma::profile(profile);
+        if (path == nullptr || encoder == nullptr || !found) return false;
+        *encoder = nullptr;
+        auto created = engine::wma::AsfEncoder::create(path, *found, systemError);
+        if (!created) return false;
+        *encoder = new EngineWmaEncoder{std::move(created)};
+        return true;
+      },
+      [&] { return systemError; });
+}
+
+// The errno with which the system refused the encoder's failed call, 0 for none.
+int systemErrorOf(const EngineWmaEncoder* encoder) {
+  return encoder != nullptr ? encoder->encoder->systemError() : 0;
 }
 
 std::int32_t EngineWmaEncode(EngineWmaEncoder* encoder, const std::int16_t* interleaved,
                              std::int64_t frames) {
-  return succeeds([&] {
-    return encoder != nullptr && frames >= 0 && (frames == 0 || interleaved != nullptr) &&
-           encoder->encoder->encode(interleaved, frames);
-  });
+  return succeeds(
+      [&] {
+        return encoder != nullptr && frames >= 0 && (frames == 0 || interleaved != nullptr) &&
+               encoder->encoder->encode(interleaved, frames);
+      },
+      [&] { return systemErrorOf(encoder); });
 }
 
 std::int32_t EngineWmaFinish(EngineWmaEncoder* encoder) {
-  return succeeds([&] { return encoder != nullptr && encoder->encoder->finish(); });
+  return succeeds([&] { return encoder != nullptr && encoder->encoder->finish(); },
+                  [&] { return systemErrorOf(encoder); });
 }
 
 void EngineWmaDestroyEncoder(EngineWmaEncoder* encoder) { delete encoder; }
@@ -86,19 +107,25 @@ std::int32_t EngineWmaReadTags(const char* path, EngineWmaTagSink* sink, void* c
 }
 
 std::int32_t EngineWmaWriteTags(const char* path, const EngineWmaTags* tags) {
-  return succeeds([&] {
-    if (path == nullptr || tags == nullptr) return false;
-    std::optional<engine::TagFields> fields = engine::readTags(path, engine::TagFormat::Asf);
-    if (!fields) return false;
-    const auto take = [](std::string& field, const char* text) {
-      if (text != nullptr) field = text;
-    };
-    take(fields->title, tags->title);
-    take(fields->artist, tags->artist);
-    take(fields->album, tags->album);
-    take(fields->comments, tags->comments);
-    return engine::writeTags(path, engine::TagFormat::Asf, *fields);
-  });
+  // engine::writeTags leaves the errno of a refusal by the system, 0 for any other failure.
+  int systemError = 0;
+  return succeeds(
+      [&] {
+        if (path == nullptr || tags == nullptr) return false;
+        std::optional<engine::TagFields> fields = engine::readTags(path, engine::TagFormat::Asf);
+        if (!fields) return false;
+        const auto take = [](std::string& field, const char* text) {
+          if (text != nullptr) field = text;
+        };
+        take(fields->title, tags->title);
+        take(fields->artist, tags->artist);
+        take(fields->album, tags->album);
+        take(fields->comments, tags->comments);
+        if (engine::writeTags(path, engine::TagFormat::Asf, *fields)) return true;
+        systemError = errno;
+        return false;
+      },
+      [&] { return systemError; });
 }
 
 }  // extern "C"

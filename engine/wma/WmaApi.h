@@ -1,7 +1,9 @@
 #pragma once
 // The C interface of enginewma.dll: its table of WMA profiles, a WMA (wmav2 in ASF) encoder and
 // the file's ASF tag attributes. Plain types only; every handle is created and destroyed by the
-// library itself. Status 0 is success.
+// library itself. Status 0 is success; a failure the system caused (a full disk, a folder that may
+// not be written) is the status that carries the system's error (winport/com/SystemStatus.h), so
+// the caller can name it; any other failure is negative too.
 
 #include <cstdint>
 

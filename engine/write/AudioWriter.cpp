@@ -1,5 +1,7 @@
 #include "engine/write/AudioWriter.h"
 
+#include <system_error>
+
 #include "engine/write/Encoder.h"
 #include "engine/write/SampleConverter.h"
 #include "engine/write/TemporaryOutput.h"
@@ -29,6 +31,7 @@ class ConvertingWriter final : public AudioWriter {
       return false;
     }
     failed_ = !converter_->convert(interleaved, frames, toEncoder_);
+    if (failed_) systemError_ = encodingSystemError();
     return !failed_;
   }
 
@@ -36,9 +39,15 @@ class ConvertingWriter final : public AudioWriter {
     if (failed_ || closed_) return false;
     closed_ = true;
     const bool finished = converter_->flush(toEncoder_) && encoder_->finish();
+    if (!finished) systemError_ = encodingSystemError();
     encoder_.reset();
-    return finished && output_->commit();
+    if (!finished) return false;
+    if (output_->commit()) return true;
+    systemError_ = output_->systemError();
+    return false;
   }
+
+  int systemError() const override { return systemError_; }
 
  private:
   // Destroyed in reverse order: the encoder lets go of the temporary file before it is removed,
@@ -47,53 +56,66 @@ class ConvertingWriter final : public AudioWriter {
   std::unique_ptr<TemporaryOutput> output_;
   std::unique_ptr<SampleConverter> converter_;
   std::unique_ptr<Encoder> encoder_;
+  // A write the output's stream could not pass on fails the encoder too: the output knows why.
+  int encodingSystemError() const {
+    const int streamError = output_->systemError();
+    return streamError != 0 ? streamError : encoder_->systemError();
+  }
+
   SampleConverter::Sink toEncoder_;
   bool failed_ = false;
   bool closed_ = false;
+  int systemError_ = 0;
 };
 
 std::unique_ptr<Encoder> createEncoder(const TemporaryOutput& output, const OutputFormat& format,
-                                       const WmaLibrary* wma, std::string* error) {
+                                       const WmaLibrary* wma, WriteFailure* failure) {
   switch (format.kind) {
     case OutputKind::Pcm:
-      return createWavEncoder(output.file(), format, error);
+      return createWavEncoder(output.file(), format, failure);
     case OutputKind::Mp3Cbr:
     case OutputKind::Mp3Vbr:
-      return createMp3Encoder(output.file(), format, error);
+      return createMp3Encoder(output.file(), format, failure);
     case OutputKind::Ogg:
-      return createOggEncoder(output.file(), format, error);
+      return createOggEncoder(output.file(), format, failure);
     case OutputKind::Wma:
       if (wma == nullptr) {
-        if (error != nullptr) *error = "the WMA library is not loaded";
+        if (failure != nullptr) failure->reason = "the WMA library is not loaded";
         return nullptr;
       }
-      return createWmaEncoder(*wma, output.reopenPath(), format, error);
+      return createWmaEncoder(*wma, output.reopenPath(), format, failure);
     case OutputKind::None:
       break;
   }
-  if (error != nullptr) *error = "no output format";
+  if (failure != nullptr) failure->reason = "no output format";
   return nullptr;
 }
 
 }  // namespace
 
+WriteFailure systemFailure(std::string what, int error) {
+  if (error != 0) what += ": " + std::generic_category().message(error);
+  return {std::move(what), error};
+}
+
 std::unique_ptr<AudioWriter> createWriter(const std::filesystem::path& target,
                                           const OutputFormat& format, const ArrayFormat& array,
                                           std::shared_ptr<const WmaLibrary> wma,
-                                          std::string* error) {
+                                          WriteFailure* failure) {
   if (!isOutputFormatValid(format)) {
-    if (error != nullptr) *error = "invalid output format";
+    if (failure != nullptr) failure->reason = "invalid output format";
     return nullptr;
   }
   std::unique_ptr<SampleConverter> converter =
       SampleConverter::create(array, format.sampleRate, format.channels);
   if (!converter) {
-    if (error != nullptr) *error = "cannot convert the array format to the output format";
+    if (failure != nullptr)
+      failure->reason = "cannot convert the array format to the output format";
     return nullptr;
   }
-  std::unique_ptr<TemporaryOutput> output = TemporaryOutput::create(target, error);
+  std::unique_ptr<TemporaryOutput> output = TemporaryOutput::create(target, failure);
   if (!output) return nullptr;
-  std::unique_ptr<Encoder> encoder = createEncoder(*output, format, wma.get(), error);
+  std::unique_ptr<Encoder> encoder = createEncoder(*output, format, wma.get(), failure);
   if (!encoder) return nullptr;
   return std::make_unique<ConvertingWriter>(std::move(output), std::move(converter),
                                             std::move(encoder), std::move(wma));

@@ -56,6 +56,15 @@ OutputFormat wmaOutputFormat(const WmaLibrary& library, int profile);
 // "OGG Vorbis 128 kbps, 44 kHz, stereo", "PCM 16 bit, 22 kHz, mono"; empty for None.
 std::string formatString(const OutputFormat& format);
 
+// Why an output could not be created.
+struct WriteFailure {
+  std::string reason;   // in words, with the system's text of its error where there is one
+  int systemError = 0;  // the errno with which the system refused (ENOSPC...), 0 when it did not
+};
+
+// The failure of `what`, which the system refused with `error` (0: it did not refuse).
+WriteFailure systemFailure(std::string what, int error);
+
 class AudioWriter {
  public:
   virtual ~AudioWriter() = default;
@@ -69,14 +78,17 @@ class AudioWriter {
   // Flushes the codec, finalises the file and moves it to its target name. False on any failure,
   // in which case nothing is left under the target name.
   virtual bool close() = 0;
+  // After write() or close() failed: the errno with which the system refused a write, the flush
+  // to the disk or the naming (ENOSPC on a full disk, say); 0 when the codec or the format failed.
+  virtual int systemError() const = 0;
 };
 
 // Starts writing `target` in `format`, fed in `array`. A Wma format needs `wma` (kept loaded by the
-// writer for its lifetime); other formats ignore it. Returns null with a reason in *error (when
-// given) if the format is invalid or the file cannot be created.
+// writer for its lifetime); other formats ignore it. Returns null, saying why in *failure (when
+// given), if the format is invalid or the file cannot be created.
 std::unique_ptr<AudioWriter> createWriter(const std::filesystem::path& target,
                                           const OutputFormat& format, const ArrayFormat& array,
                                           std::shared_ptr<const WmaLibrary> wma,
-                                          std::string* error = nullptr);
+                                          WriteFailure* failure = nullptr);
 
 }  // namespace engine

@@ -97,10 +97,10 @@ bool configure(lame_global_flags* lame, const OutputFormat& format) {
 }  // namespace
 
 std::unique_ptr<Encoder> createMp3Encoder(std::FILE* file, const OutputFormat& format,
-                                          std::string* error) {
+                                          WriteFailure* failure) {
   Lame lame(lame_init());
   if (!lame || !configure(lame.get(), format)) {
-    if (error != nullptr) *error = "LAME refuses " + formatString(format);
+    if (failure != nullptr) failure->reason = "LAME refuses " + formatString(format);
     return nullptr;
   }
   return std::make_unique<Mp3Encoder>(file, std::move(lame), format.channels);

@@ -116,10 +116,10 @@ class OggEncoder final : public Encoder {
 }  // namespace
 
 std::unique_ptr<Encoder> createOggEncoder(std::FILE* file, const OutputFormat& format,
-                                          std::string* error) {
+                                          WriteFailure* failure) {
   auto encoder = std::make_unique<OggEncoder>(file, format);
   if (!encoder->start()) {
-    if (error != nullptr) *error = "libvorbis refuses " + formatString(format);
+    if (failure != nullptr) failure->reason = "libvorbis refuses " + formatString(format);
     return nullptr;
   }
   return encoder;

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <span>
 
+#include "engine/write/AudioWriter.h"
 #include "winport/machine/WritePieces.h"
 
 namespace engine {
@@ -50,9 +50,9 @@ int TemporaryOutput::seekInFile(void* cookie, off64_t* offset, int whence) {
 }
 
 std::unique_ptr<TemporaryOutput> TemporaryOutput::create(const std::filesystem::path& target,
-                                                         std::string* error) {
-  const auto fail = [&](const std::string& what) -> std::unique_ptr<TemporaryOutput> {
-    if (error != nullptr) *error = what + ": " + std::strerror(errno);
+                                                         WriteFailure* failure) {
+  const auto fail = [&](std::string what) -> std::unique_ptr<TemporaryOutput> {
+    if (failure != nullptr) *failure = systemFailure(std::move(what), errno);
     return nullptr;
   };
   std::optional<CommittedFile> committed = CommittedFile::create(target, kOutputMode);
@@ -82,6 +82,17 @@ bool TemporaryOutput::closeStream() noexcept {
   return written && closed;
 }
 
-bool TemporaryOutput::commit() { return closeStream() && committed_.commit(); }
+bool TemporaryOutput::commit() {
+  // A stream that cannot be written out failed a write, which the file keeps.
+  if (!closeStream()) return false;
+  if (committed_.commit()) return true;
+  commitError_ = errno;
+  return false;
+}
+
+int TemporaryOutput::systemError() const {
+  const int writeError = committed_.writeError();
+  return writeError != 0 ? writeError : commitError_;
+}
 
 }  // namespace engine

@@ -14,11 +14,13 @@
 
 namespace engine {
 
+struct WriteFailure;
+
 class TemporaryOutput {
  public:
-  // Null (with a reason in *error) when the file cannot be created in the target's folder.
+  // Null (saying why in *failure) when the file cannot be created in the target's folder.
   static std::unique_ptr<TemporaryOutput> create(const std::filesystem::path& target,
-                                                 std::string* error);
+                                                 WriteFailure* failure);
   ~TemporaryOutput();
   TemporaryOutput(const TemporaryOutput&) = delete;
   TemporaryOutput& operator=(const TemporaryOutput&) = delete;
@@ -36,6 +38,9 @@ class TemporaryOutput {
   // file of that name). False when the data could not be written out or placing it failed; the
   // file is then dropped.
   bool commit();
+  // The errno with which the system refused a write of the stream, or else the flush or the naming
+  // at commit(); 0 while it refused none.
+  int systemError() const;
 
  private:
   explicit TemporaryOutput(winport::machine::CommittedFile committed);
@@ -47,6 +52,7 @@ class TemporaryOutput {
   winport::machine::UniqueFd rewriter_;        // since the stream last went back, it writes here
   std::unique_ptr<char[]> buffer_;
   std::FILE* file_;
+  int commitError_ = 0;
 };
 
 }  // namespace engine

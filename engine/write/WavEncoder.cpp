@@ -109,10 +109,10 @@ class WavEncoder final : public Encoder {
 }  // namespace
 
 std::unique_ptr<Encoder> createWavEncoder(std::FILE* file, const OutputFormat& format,
-                                          std::string* error) {
+                                          WriteFailure* failure) {
   auto encoder = std::make_unique<WavEncoder>(file, format);
   if (!encoder->start()) {
-    if (error != nullptr) *error = "cannot write the WAV header";
+    if (failure != nullptr) failure->reason = "cannot write the WAV header";
     return nullptr;
   }
   return encoder;

@@ -1,6 +1,9 @@
 #include "engine/write/WmaLibrary.h"
 
+#include <cerrno>
+
 #include "engine/wma/WmaApi.h"
+#include "winport/com/SystemStatus.h"
 #include "winport/kernel/Library.h"
 
 namespace engine {
@@ -22,6 +25,16 @@ struct WmaLibrary::Encoder::Handle {
 };
 
 namespace {
+
+// The errno a failing status of the library carries, 0 for none.
+int systemErrorOf(std::int32_t status) { return winport::com::errnoFromStatus(status).value_or(0); }
+
+// Sets errno as the library's status says and tells whether it is success.
+bool succeededSettingErrno(std::int32_t status) {
+  if (status == 0) return true;
+  errno = systemErrorOf(status);
+  return false;
+}
 
 template <class Function>
 bool bind(const winport::kernel::Library& library, const char* name, Function*& function) {
@@ -82,7 +95,9 @@ std::optional<WmaProfile> WmaLibrary::profile(int number) const {
 std::unique_ptr<WmaLibrary::Encoder> WmaLibrary::createEncoder(const std::filesystem::path& path,
                                                                int profile) const {
   auto handle = std::make_unique<Encoder::Handle>();
-  if (impl_->createEncoder(path.c_str(), profile, &handle->encoder) != 0) return nullptr;
+  if (!succeededSettingErrno(impl_->createEncoder(path.c_str(), profile, &handle->encoder))) {
+    return nullptr;
+  }
   handle->library = shared_from_this();
   return std::unique_ptr<Encoder>(new Encoder(std::move(handle)));
 }
@@ -92,11 +107,16 @@ WmaLibrary::Encoder::Encoder(std::unique_ptr<Handle> handle) : handle_(std::move
 WmaLibrary::Encoder::~Encoder() { handle_->library->impl_->destroyEncoder(handle_->encoder); }
 
 bool WmaLibrary::Encoder::encode(const std::int16_t* interleaved, std::int64_t frames) {
-  return handle_->library->impl_->encode(handle_->encoder, interleaved, frames) == 0;
+  return succeeded(handle_->library->impl_->encode(handle_->encoder, interleaved, frames));
 }
 
 bool WmaLibrary::Encoder::finish() {
-  return handle_->library->impl_->finish(handle_->encoder) == 0;
+  return succeeded(handle_->library->impl_->finish(handle_->encoder));
+}
+
+bool WmaLibrary::Encoder::succeeded(std::int32_t status) {
+  systemError_ = systemErrorOf(status);
+  return status == 0;
 }
 
 namespace {
@@ -134,7 +154,7 @@ std::optional<TagFields> WmaLibrary::readTags(const std::filesystem::path& path)
 bool WmaLibrary::writeTags(const std::filesystem::path& path, const TagFields& tags) const {
   const EngineWmaTags fields{tags.title.c_str(), tags.artist.c_str(), tags.album.c_str(),
                              tags.comments.c_str()};
-  return impl_->writeTags(path.c_str(), &fields) == 0;
+  return succeededSettingErrno(impl_->writeTags(path.c_str(), &fields));
 }
 
 }  // namespace engine

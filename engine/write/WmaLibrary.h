@@ -45,17 +45,24 @@ class WmaLibrary : public std::enable_shared_from_this<WmaLibrary> {
     Encoder& operator=(const Encoder&) = delete;
     bool encode(const std::int16_t* interleaved, std::int64_t frames);
     bool finish();
+    // The errno with which the system refused the last call that failed, 0 for none.
+    int systemError() const { return systemError_; }
 
    private:
     friend class WmaLibrary;
     struct Handle;
     explicit Encoder(std::unique_ptr<Handle> handle);
+    // Keeps the system's error a failing status of the library carries; true for success.
+    bool succeeded(std::int32_t status);
     std::unique_ptr<Handle> handle_;
+    int systemError_ = 0;
   };
-  // The encoder keeps this library loaded while it lives.
+  // The encoder keeps this library loaded while it lives. Null when the library refuses, errno
+  // then set to the system's error where the system refused, else 0.
   std::unique_ptr<Encoder> createEncoder(const std::filesystem::path& path, int profile) const;
 
   std::optional<TagFields> readTags(const std::filesystem::path& path) const;
+  // False when the tags cannot be written, errno then set as for createEncoder().
   bool writeTags(const std::filesystem::path& path, const TagFields& tags) const;
 
  private:

@@ -119,30 +119,44 @@ CommittedFile::CommittedFile(CommittedFile&& other) noexcept
       name_(std::move(other.name_)),
       hiddenName_(std::exchange(other.hiddenName_, {})),
       nameLimit_(other.nameLimit_),
-      writeFailed_(other.writeFailed_),
+      writeError_(other.writeError_),
       bytesSinceWriteback_(other.bytesSinceWriteback_) {}
 
-CommittedFile::~CommittedFile() { drop(); }
+CommittedFile::~CommittedFile() {
+  // A caller that gives up a file because a call failed still reports that call's errno.
+  const int error = errno;
+  drop();
+  errno = error;
+}
 
 std::string CommittedFile::reopenPath() const {
   return "/proc/self/fd/" + std::to_string(file_.get());
 }
 
 bool CommittedFile::write(std::span<const std::byte> bytes) {
-  if (!writeFailed_ && !writeInPieces(file_.get(), bytes)) writeFailed_ = true;
+  if (writeError_ == 0 && !writeInPieces(file_.get(), bytes)) writeError_ = errno;
   bytesSinceWriteback_ += bytes.size();
-  if (!writeFailed_ && bytesSinceWriteback_ >= kWritebackBytes) {
+  if (writeError_ != 0) {
+    errno = writeError_;
+    return false;
+  }
+  if (bytesSinceWriteback_ >= kWritebackBytes) {
     // Only a hint: where the file system takes no such hint, commit()'s flush does all the work.
     ::sync_file_range(file_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     bytesSinceWriteback_ = 0;
   }
-  return !writeFailed_;
+  return true;
 }
 
 bool CommittedFile::commit() {
-  const bool named = file_ && !writeFailed_ && ::fsync(file_.get()) == 0 && giveName();
+  errno = writeError_ != 0 ? writeError_ : file_ ? errno : EBADF;
+  const bool named = file_ && writeError_ == 0 && ::fsync(file_.get()) == 0 && giveName();
+  const int error = errno;
   drop();
-  if (!named) return false;
+  if (!named) {
+    errno = error;
+    return false;
+  }
   // The name holds a complete file now, so what writers killed on their way to it left is of no
   // use; doing this only here leaves a folder untouched by a run that places nothing in it.
   removeLeftHiddenNames(folder_.get(), name_);

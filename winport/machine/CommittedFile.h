@@ -41,12 +41,15 @@ class CommittedFile {
   // A path by which this process can open the file again, for code that only opens by name.
   std::string reopenPath() const;
 
-  // Writes all bytes at the file's offset. A failure sticks: commit() then refuses.
+  // Writes all bytes at the file's offset. A failure sticks: commit() then refuses, and this and
+  // every later write return false with errno set to the failed write's error.
   bool write(std::span<const std::byte> bytes);
+  // The errno of the write that failed (ENOSPC on a full disk, say), 0 while none did.
+  int writeError() const { return writeError_; }
 
   // Flushes the file, names it, removes the hidden pieces of the same name that ended writers left
-  // and flushes the folder. False when a write failed or the flush or the naming does; the target
-  // is then untouched. Either way the file is closed afterwards.
+  // and flushes the folder. False, errno set to what stopped it, when a write failed or the flush
+  // or the naming does; the target is then untouched. Either way the file is closed afterwards.
   bool commit();
 
  private:
@@ -61,7 +64,7 @@ class CommittedFile {
   std::string name_;
   std::string hiddenName_;  // the file's name before commit, while it has one
   std::size_t nameLimit_;   // the longest name the folder takes, which a hidden name fits
-  bool writeFailed_ = false;
+  int writeError_ = 0;      // errno of the write that failed
   std::size_t bytesSinceWriteback_ = 0;  // written since the disk was last asked to start
 };
 

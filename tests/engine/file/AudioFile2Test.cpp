@@ -2,6 +2,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
 #include "tests/support/EngineTraceSettings.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/RegisteredServer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "winport/com/ComPtr.h"
@@ -293,6 +296,67 @@ TEST_F(AudioFile2Test, FailingCallsAreTracedOnlyWhenAsked) {
         EXPECT_NE(file->CreateFile(noFolder.c_str(), DEFAULT), kOk);
       });
   EXPECT_EQ(written, (std::array<std::string, 3>{lines, "", ""}));
+}
+
+// A write the system refuses names the system's reason, in the trace line of each call that fails
+// and in the status the first one returns: a folder or a file name longer than a name may be, and
+// a disk that fills at a write or at the close's flush, for an output the engine writes and for
+// one the WMA library writes. The disk fills as a limit on the size of the files the writer makes:
+// a write past it fails with EFBIG ("File too large") where a full disk gives ENOSPC.
+TEST_F(AudioFile2Test, AWriteTheSystemRefusesNamesTheSystemsReason) {
+  const std::string longName(256, 'n');
+  const auto pcm = [](IAudioFile2& f) { return f.SetFormatPCM(44100, STEREO, 16); };
+  const auto wma = [](IAudioFile2& f) { return f.SetFormatWMA(41); };
+  const std::string tooLarge = "File too large";
+  const std::string writeFailed = "AudioFile2.WriteFile: the output cannot be written: ";
+  const std::string closeFailed = "AudioFile2.CloseFile: the output cannot be finished: ";
+  struct Case {
+    const char* name;
+    std::filesystem::path output;
+    std::function<Status(IAudioFile2&)> setFormat;
+    std::int64_t frames;  // written in one block
+    std::optional<std::int64_t> fileSizeLimit;
+    std::string said;  // the trace's lines and the status's text
+  };
+  const Case cases[] = {
+      {"a folder name too long", folder_ / longName / "out.wav", pcm, 1000, std::nullopt,
+       "AudioFile2.CreateFile: cannot create a file for " +
+           (folder_ / longName / "out.wav").string() +
+           ": File name too long\nstatus: File name too long (0x800700CE)\n"},
+      // The file has no name until the close names it.
+      {"a file name too long", folder_ / (longName.substr(4) + ".wav"), pcm, 1000, std::nullopt,
+       closeFailed + "File name too long\nstatus: File name too long (0x800700CE)\n"},
+      {"a full disk at a write", folder_ / "out.wav", pcm, 44100, 4096,
+       writeFailed + tooLarge + "\n" + closeFailed + tooLarge +
+           "\nstatus: File too large (0x800700DF)\n"},
+      // 4000 bytes stay in the stream's buffer until the close flushes it.
+      {"a full disk at the close's flush", folder_ / "out.wav", pcm, 1000, 1000,
+       closeFailed + tooLarge + "\nstatus: File too large (0x800700DF)\n"},
+      // The WMA library's muxer keeps what it wrote until the close.
+      {"a full disk as the WMA library writes", folder_ / "out.wma", wma, 88200, 16384,
+       closeFailed + tooLarge + "\nstatus: File too large (0x800700DF)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(c.frames) * 2);
+    const SampleBlock block{
+        .samples = samples.data(), .frames = c.frames, .rate = 44100, .channels = 2};
+    const std::optional<std::string> said =
+        tests::support::traceAndStatusOf(folder_ / "stderr.txt", c.fileSizeLimit, [&] {
+          auto file = newAudioFile();
+          if (c.setFormat(*file.get()) != kOk || file->SetFormatArray(44100, STEREO) != kOk) {
+            return winport::com::kFail;
+          }
+          Status first = file->CreateFile(c.output.c_str(), DEFAULT);
+          if (first != kOk) return first;
+          first = file->WriteFile(&block);
+          const Status closed = file->CloseFile();
+          return first != kOk ? first : closed;
+        });
+    if (!said) GTEST_SKIP() << "this machine lets no process limit the size of its files";
+    EXPECT_EQ(*said, c.said);
+    EXPECT_EQ(tests::support::namesIn(folder_), std::set<std::string>{"stderr.txt"});
+  }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/AudioEngine.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/AudioProbes.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/EngineTraceSettings.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/TemporaryFolder.h"
@@ -110,8 +109,9 @@ TEST_F(AudioInformation, WritesTagsThatAFreshObjectTagLibAndFfprobeReadBack) {
 }
 
 // The disk fills during the tag step, before the copy to be tagged is complete or while the tags
-// grow it: the step fails, and the file under the output's name is the untagged file as it was,
-// with nothing beside it. The same step without the limit tags the file.
+// grow it: the step fails, names the system's reason in its trace line and its status, and the
+// file under the output's name is the untagged file as it was, with nothing beside it. The same
+// step without the limit tags the file.
 TEST_F(AudioInformation, ADiskFillingDuringTheTagStepLeavesTheUntaggedFileWhole) {
   const std::pair<const char*, const char*> formats[] = {
       {"cut.wav", "-c:a pcm_s16le"},
@@ -120,11 +120,13 @@ TEST_F(AudioInformation, ADiskFillingDuringTheTagStepLeavesTheUntaggedFileWhole)
       {"cut.wma", "-c:a wmav2 -b:a 128k"},
   };
   const std::string longComment(4500, 'c');
-  const auto tagStep = [&](const std::string& path) {
+  const auto tagStep = [&](const std::string& path) -> Status {
     ComPtr<IAudioInformation2> object = create();
-    return object && object->put_infoTitle("Title") == kOk &&
-           object->put_infoComments(longComment.c_str()) == kOk &&
-           object->SetAudioInformation(path.c_str()) == kOk;
+    if (!object || object->put_infoTitle("Title") != kOk ||
+        object->put_infoComments(longComment.c_str()) != kOk) {
+      return winport::com::kFail;
+    }
+    return object->SetAudioInformation(path.c_str());
   };
   for (const auto& [name, arguments] : formats) {
     const std::string path = (files_ / name).string();
@@ -132,16 +134,20 @@ TEST_F(AudioInformation, ADiskFillingDuringTheTagStepLeavesTheUntaggedFileWhole)
     const std::string untagged = tests::support::fileBytes(path);
     const auto size = static_cast<std::int64_t>(untagged.size());
     for (const std::int64_t limit : {size / 2, size + 1024}) {
-      const std::optional<int> status = tests::support::exitStatusUnderFileSizeLimit(
-          limit, [&] { return tagStep(path) ? 0 : 1; });
-      if (!status) GTEST_SKIP() << "this machine lets no process limit the size of its files";
-      EXPECT_EQ(*status, 1) << name << " limited to " << limit << " bytes";
+      const std::optional<std::string> said = tests::support::traceAndStatusOf(
+          files_ / "stderr.txt", limit, [&] { return tagStep(path); });
+      if (!said) GTEST_SKIP() << "this machine lets no process limit the size of its files";
+      // A write past the limit fails with EFBIG where a full disk gives ENOSPC.
+      EXPECT_EQ(*said, "AudioInformation2.SetAudioInformation: cannot write the tags into " + path +
+                           ": File too large\nstatus: File too large (0x800700DF)\n")
+          << name << " limited to " << limit << " bytes";
+      std::filesystem::remove(files_ / "stderr.txt");
       const std::string left = tests::support::fileBytes(path);
       EXPECT_TRUE(left == untagged) << name << " limited to " << limit << " bytes: " << left.size()
                                     << " bytes left of " << size << " untagged";
       EXPECT_EQ(tests::support::namesIn(files_), std::set<std::string>{name}) << name;
     }
-    EXPECT_TRUE(tagStep(path)) << name;
+    EXPECT_EQ(tagStep(path), kOk) << name;
     std::filesystem::remove(path);
   }
 }

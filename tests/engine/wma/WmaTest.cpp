@@ -58,9 +58,9 @@ TEST(WmaProfiles, EveryProfileEncodesAndDecodesAtItsRateChannelsAndBitRate) {
     const std::int64_t frames = format.sampleRate / 4 + 77;
     const auto samples = tests::support::sine(frames, array.channels, array.sampleRate);
     const auto target = folder / ("p" + std::to_string(number) + ".wma");
-    std::string error;
-    auto writer = createWriter(target, format, array, library, &error);
-    ASSERT_NE(writer, nullptr) << number << ": " << error;
+    WriteFailure failure;
+    auto writer = createWriter(target, format, array, library, &failure);
+    ASSERT_NE(writer, nullptr) << number << ": " << failure.reason;
     ASSERT_TRUE(writer->write(samples.data(), frames)) << number;
     ASSERT_TRUE(writer->close()) << number;
 

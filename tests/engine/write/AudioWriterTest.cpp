@@ -34,9 +34,9 @@ OutputFormat coded(OutputKind kind, int hertz, int channels, int kbps) {
 // Writes `samples` (in `array` format) in two blocks and closes.
 void writeFile(const std::filesystem::path& target, const OutputFormat& format,
                const ArrayFormat& array, const std::vector<std::int16_t>& samples) {
-  std::string error;
-  auto writer = createWriter(target, format, array, nullptr, &error);
-  ASSERT_NE(writer, nullptr) << error;
+  WriteFailure failure;
+  auto writer = createWriter(target, format, array, nullptr, &failure);
+  ASSERT_NE(writer, nullptr) << failure.reason;
   const std::int64_t frames = static_cast<std::int64_t>(samples.size()) / array.channels;
   const std::int64_t first = frames / 3;
   ASSERT_TRUE(writer->write(samples.data(), first));
@@ -167,9 +167,9 @@ TEST(AudioWriter, NothingAppearsUnderTheTargetNameUntilClosed) {
 TEST(AudioWriter, RefusesInvalidFormatsTargetsAndUse) {
   tests::support::TemporaryFolder folder;
   const ArrayFormat array{44100, 2};
-  std::string error;
-  EXPECT_EQ(createWriter(folder / "a.wav", OutputFormat{}, array, nullptr, &error), nullptr);
-  EXPECT_FALSE(error.empty());
+  WriteFailure failure;
+  EXPECT_EQ(createWriter(folder / "a.wav", OutputFormat{}, array, nullptr, &failure), nullptr);
+  EXPECT_FALSE(failure.reason.empty());
   EXPECT_EQ(createWriter(folder / "a.wav", pcm(44100, 2, 24), array, nullptr), nullptr);
   EXPECT_EQ(
       createWriter(folder / "a.mp3", coded(OutputKind::Mp3Cbr, 44100, 2, 144), array, nullptr),

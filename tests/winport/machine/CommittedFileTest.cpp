@@ -79,6 +79,29 @@ TEST(CommittedFile, CopiesAFileToReplaceItWithItsPermissions) {
   EXPECT_FALSE(CommittedFile::create(folder / "missing" / "value", 0644));
 }
 
+// Why a file was not placed stays known: after a write fails (here past a limit on the size of the
+// files the process makes, as on a full disk) every later write and the commit give its errno, and
+// a commit refused its name gives the naming's errno.
+TEST(CommittedFile, AFailureLeavesItsErrnoToTheCommit) {
+  const tests::support::TemporaryFolder folder;
+  const std::optional<int> failedStep = tests::support::exitStatusUnderFileSizeLimit(1000, [&] {
+    auto file = CommittedFile::create(folder / "value", 0644);
+    if (!file) return 1;
+    if (writeText(*file, std::string(4000, 'x')) || errno != EFBIG) return 2;
+    errno = 0;
+    if (writeText(*file, "x") || errno != EFBIG) return 3;
+    errno = 0;
+    return file->commit() || errno != EFBIG ? 4 : 0;
+  });
+  if (!failedStep) GTEST_SKIP() << "this machine lets no process limit the size of its files";
+  EXPECT_EQ(*failedStep, 0);
+  auto tooLong = CommittedFile::create(folder / std::string(256, 'n'), 0644);
+  ASSERT_TRUE(tooLong);
+  EXPECT_FALSE(tooLong->commit());
+  EXPECT_EQ(errno, ENAMETOOLONG);
+  EXPECT_EQ(namesIn(folder), Names{});
+}
+
 // Holds a write lock on the file at `path` as a writer does while it writes: until the returned
 // descriptor is closed.
 UniqueFd lockedAsWhileWritten(const fs::path& path) {
