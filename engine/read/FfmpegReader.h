@@ -11,10 +11,10 @@
 //   whole frames); the last packets before the target are decoded as a warm-up so the decoder's
 //   bit reservoir and overlap are as a continuous decode leaves them.
 // - anything else (timestamps only to the millisecond): decode from the start and discard.
+// Going backwards reopens the file.
 //
 // The length is counted the same way: PCM by the bytes of whole frames, packets by their frames,
 // and a compressed WAV, whose header's figures nothing checks, by a decode.
-// Going backwards reopens the file.
 
 #include <cstdint>
 #include <filesystem>
