@@ -4,6 +4,7 @@
 // the frame the time names (as the cutter names it), and a whole read is the whole decode. Where
 // ffmpeg plays nothing of the file, the engine refuses it or finds it empty.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -129,8 +130,8 @@ TEST_P(DamagedWavHeader, ReadsAsFfmpegPlaysIt) {
   // the end and past it.
   const std::int64_t length = durationMilliseconds(frames, rate);
   constexpr std::int64_t kCutFrames = 20000;
-  for (const std::int64_t milliseconds :
-       {std::int64_t{2331}, length / 2 + 1717, std::int64_t{501}, length - 300, length + 1000}) {
+  for (const std::int64_t milliseconds : {std::int64_t{2331}, length / 2 + 1717, std::int64_t{501},
+                                          std::max<std::int64_t>(0, length - 300), length + 1000}) {
     SCOPED_TRACE("from " + std::to_string(milliseconds) + " ms");
     const std::int64_t start = cutter::MilliSecondsToSamplesS(milliseconds, rate);
     ASSERT_TRUE(reader->seek(start));
