@@ -22,6 +22,23 @@ bool isMpegAudio(AVCodecID codec) {
   return codec == AV_CODEC_ID_MP1 || codec == AV_CODEC_ID_MP2 || codec == AV_CODEC_ID_MP3;
 }
 
+// The size of a frame FFmpeg's PCM decoders give: channels x sample size, whatever block size the
+// header states. 0 for any other codec.
+int pcmFrameBytes(const AVCodecParameters& parameters) {
+  if (!ffmpeg::isPcm(parameters.codec_id)) return 0;
+  const int bits = av_get_bits_per_sample(parameters.codec_id);
+  return bits % 8 == 0 ? bits / 8 * parameters.ch_layout.nb_channels : 0;
+}
+
+// Whether the demuxer's own PCM arithmetic lands on the decoder's frames. It cuts packets in
+// multiples of the header's block size, seeks to the byte the header's byte rate names (rounded
+// to a block) and takes the time from there. Only with blocks of whole frames and the byte rate
+// of these frames does every packet hold whole frames and every timestamp count them.
+bool demuxerCountsPcmFrames(const AVCodecParameters& parameters, int frameBytes) {
+  return parameters.block_align > 0 && parameters.block_align % frameBytes == 0 &&
+         parameters.bit_rate == std::int64_t{8} * frameBytes * parameters.sample_rate;
+}
+
 }  // namespace
 
 std::unique_ptr<FfmpegReader> FfmpegReader::open(const std::filesystem::path& path,
@@ -44,11 +61,15 @@ FfmpegReader::FfmpegReader(std::filesystem::path path, std::string demuxerName, 
       packet_(av_packet_alloc()),
       frame_(av_frame_alloc()),
       sampleRate_(input_.decoder->sample_rate),
-      channels_(input_.decoder->ch_layout.nb_channels) {
-  const AVCodecID codec = input_.stream->codecpar->codec_id;
-  if (ffmpeg::isPcm(codec) && input_.stream->codecpar->block_align > 0) {
-    seekMethod_ = SeekMethod::DemuxerTimestamps;
-  } else if (isMpegAudio(codec) && demuxerName_ == "mp3") {
+      channels_(input_.decoder->ch_layout.nb_channels),
+      pcmFrameBytes_(pcmFrameBytes(*input_.stream->codecpar)) {
+  const AVCodecParameters& parameters = *input_.stream->codecpar;
+  if (pcmFrameBytes_ > 0) {
+    // A header whose block size or byte rate disagrees with the samples leaves only the packets
+    // themselves to count the decoder's frames by.
+    seekMethod_ = demuxerCountsPcmFrames(parameters, pcmFrameBytes_) ? SeekMethod::DemuxerTimestamps
+                                                                     : SeekMethod::CountPackets;
+  } else if (isMpegAudio(parameters.codec_id) && demuxerName_ == "mp3") {
     seekMethod_ = SeekMethod::CountPackets;
   }
   resetPosition();
@@ -65,7 +86,7 @@ void FfmpegReader::resetPosition() {
   inputSpent_ = false;
   clock_.reset();
   if (seekMethod_ == SeekMethod::CountPackets)
-    clock_.emplace(input_.stream->time_base, sampleRate_);
+    clock_.emplace(input_.stream->time_base, sampleRate_, pcmFrameBytes_);
 }
 
 bool FfmpegReader::restart() {
@@ -340,7 +361,9 @@ std::int64_t FfmpegReader::frameCount() {
         frameCount_ = countFramesOfPackets();
         break;
       case SeekMethod::DecodeFromStart:
-        frameCount_ = containerFrameCount();
+        // A WAV's figures for a compressed stream (a 'fact' chunk, its byte rate) are only its
+        // writer's word, which a damaged header gives for other samples than the decoder's.
+        frameCount_ = demuxerName_ == "wav" ? -1 : containerFrameCount();
         if (*frameCount_ < 0) frameCount_ = countFramesByDecoding();
         break;
     }
@@ -352,9 +375,9 @@ std::int64_t FfmpegReader::frameCount() {
 std::int64_t FfmpegReader::countFramesOfPcm() const {
   const std::int64_t recorded = containerFrameCount();
   const std::int64_t fileSize = avio_size(input_.format->pb);
-  const int blockAlign = input_.stream->codecpar->block_align;
-  if (fileSize < 0 || blockAlign <= 0) return recorded;
-  const std::int64_t present = std::max<std::int64_t>(0, fileSize - input_.dataStart) / blockAlign;
+  if (fileSize < 0) return recorded;
+  const std::int64_t present =
+      std::max<std::int64_t>(0, fileSize - input_.dataStart) / pcmFrameBytes_;
   return recorded < 0 ? present : std::min(recorded, present);
 }
 
@@ -373,7 +396,7 @@ std::int64_t FfmpegReader::countFramesOfPackets() {
   }
   const ffmpeg::Input& counted = scan ? *scan : input_;
   if (!scan) demuxerUsed_ = inputSpent_ = true;
-  ffmpeg::PacketClock clock(counted.stream->time_base, sampleRate_);
+  ffmpeg::PacketClock clock(counted.stream->time_base, sampleRate_, pcmFrameBytes_);
   std::int64_t total = 0;
   while (av_read_frame(counted.format.get(), packet.get()) >= 0) {
     const bool ours = packet->stream_index == counted.stream->index;

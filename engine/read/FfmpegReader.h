@@ -4,12 +4,17 @@
 //
 // Positions count the frames a decode from the file's start delivers. A seek reaches them exactly
 // in one of three ways, chosen by codec:
-// - PCM: the demuxer seeks by timestamp, which for PCM is an exact byte offset.
-// - MPEG audio: packets are read without decoding and their frames counted (durations and skip
-//   side data are exact); the last packets before the target are decoded as a warm-up so the
-//   decoder's bit reservoir and overlap are as a continuous decode leaves them.
+// - PCM whose header's block size and byte rate fit its frames: the demuxer seeks by timestamp,
+//   which for PCM is an exact byte offset.
+// - MPEG audio, and PCM whose header disagrees with its frames: packets are read without decoding
+//   and their frames counted (MPEG durations and skip side data are exact; a PCM packet gives its
+//   whole frames); the last packets before the target are decoded as a warm-up so the decoder's
+//   bit reservoir and overlap are as a continuous decode leaves them.
 // - anything else (timestamps only to the millisecond): decode from the start and discard.
 // Going backwards reopens the file.
+//
+// The length is counted the same way: PCM by the bytes of whole frames, packets by their frames,
+// and a compressed WAV, whose header's figures nothing checks, by a decode.
 
 #include <cstdint>
 #include <filesystem>
@@ -66,6 +71,7 @@ class FfmpegReader final : public AudioReader {
   int resamplerFormat_ = -1;
   int sampleRate_ = 0;
   int channels_ = 0;
+  int pcmFrameBytes_ = 0;  // a decoded PCM frame's size; 0 for other codecs
   SeekMethod seekMethod_ = SeekMethod::DecodeFromStart;
 
   std::int64_t position_ = 0;          // frame number of the next frame read() gives

@@ -10,6 +10,7 @@ extern "C" {
 namespace engine::ffmpeg {
 
 std::int64_t PacketClock::framesOf(const AVPacket& packet) {
+  if (pcmFrameBytes_ > 0) return packet.size / pcmFrameBytes_;
   if (packet.duration <= 0) return -1;
   std::int64_t frames = av_rescale_q(packet.duration, timeBase_, AVRational{1, sampleRate_});
   std::int64_t endSkip = 0;

@@ -108,6 +108,12 @@ def fmt_chunk(tag, channels, rate, bits, extension=b""):
 
 
 PCM, FLOAT, EXTENSIBLE = 1, 3, 0xFFFE
+WMA2 = 0x0161
+
+
+def stated_fmt(tag, channels, bits, align, byte_rate, rate=8000):
+    """A 'fmt ' chunk stating its block size and byte rate whether or not they fit the rest."""
+    return riff_chunk(b"fmt ", struct.pack("<HHIIHH", tag, channels, rate, byte_rate, align, bits))
 
 
 def extensible_fmt(subformat, channels, rate, bits, valid_bits, channel_mask):
@@ -149,6 +155,7 @@ def wav_seeds():
     each."""
     frames = 48
     stereo16 = pcm_samples(PCM, 16, 2, frames)
+    long_stereo16 = pcm_samples(PCM, 16, 2, 1500)
     fact = riff_chunk(b"fact", struct.pack("<I", frames))
     return {
         "wav-pcm8-mono": pcm_wav(PCM, 8, 1),
@@ -185,6 +192,15 @@ def wav_seeds():
         "wav-ima-adpcm": ffmpeg(["-c:a", "adpcm_ima_wav"], ".wav"),
         "wav-a-law": ffmpeg(["-c:a", "pcm_alaw"], ".wav"),
         "wav-mu-law-stereo": ffmpeg(["-ac", "2", "-c:a", "pcm_mulaw"], ".wav"),
+        # Headers that disagree with their 16-bit stereo samples, over more than one packet.
+        "wav-block-align-twice-the-frame": riff_wave(
+            stated_fmt(PCM, 2, 16, 8, 32000), riff_chunk(b"data", long_stereo16)),
+        "wav-block-align-of-five-bytes": riff_wave(
+            stated_fmt(PCM, 2, 16, 5, 32000), riff_chunk(b"data", long_stereo16)),
+        "wav-mono-header-over-stereo-data": riff_wave(
+            stated_fmt(PCM, 1, 16, 4, 32000), riff_chunk(b"data", long_stereo16)),
+        "wav-wma-tag-over-pcm-data": riff_wave(
+            stated_fmt(WMA2, 2, 16, 4, 32000), riff_chunk(b"data", long_stereo16)),
     }
 
 

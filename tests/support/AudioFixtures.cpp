@@ -32,7 +32,8 @@ void makeFixture(const std::filesystem::path& file, const std::string& codecArgu
 void makeSweepWav(const std::filesystem::path& path, int sampleRate, int channels, double seconds,
                   int bitsPerSample) {
   const std::string sweeps = channels == 1 ? "sine 200-5000" : "sine 200-5000 sine 7000-300";
-  runOrThrow("sox -n -r " + std::to_string(sampleRate) + " -c " + std::to_string(channels) +
+  // -R: sox dithers what it writes with random numbers, seeded anew on every run unless told.
+  runOrThrow("sox -R -n -r " + std::to_string(sampleRate) + " -c " + std::to_string(channels) +
              " -b " + std::to_string(bitsPerSample) + " " + quoted(path) + " synth " +
              std::to_string(seconds) + " " + sweeps + " vol 0.7");
 }

@@ -24,6 +24,13 @@ std::vector<std::int16_t> decode(const std::filesystem::path& file) {
       run("ffmpeg -nostdin -v error -i " + quoted(file) + " -f s16le -acodec pcm_s16le -"));
 }
 
+std::vector<std::int16_t> decodeFrom(const std::filesystem::path& file, std::int64_t milliseconds) {
+  const std::string seconds = std::to_string(milliseconds / 1000) + "." +
+                              std::to_string(1000 + milliseconds % 1000).substr(1);
+  return samplesOf(run("ffmpeg -nostdin -v error -ss " + seconds + " -i " + quoted(file) +
+                       " -f s16le -acodec pcm_s16le -"));
+}
+
 std::int64_t decodedFrames(const std::filesystem::path& file, int channels) {
   if (file.extension() == ".ogg") {
     // FFmpeg does not always trim the last Ogg page to its granule position; sox reads Ogg

@@ -14,6 +14,8 @@ namespace tests::support {
 // The file decoded by ffmpeg to interleaved signed 16-bit samples at its own rate and channels
 // (8-bit WAV is widened by ffmpeg as usual: (u - 128) << 8).
 std::vector<std::int16_t> decode(const std::filesystem::path& file);
+// The same from a time on, as ffmpeg plays the file from there (`-ss` before the input).
+std::vector<std::int16_t> decodeFrom(const std::filesystem::path& file, std::int64_t milliseconds);
 // Frames an independent decoder gives for the file (ffmpeg; sox for Ogg Vorbis).
 std::int64_t decodedFrames(const std::filesystem::path& file, int channels);
 

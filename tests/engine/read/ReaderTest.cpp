@@ -21,6 +21,7 @@ namespace {
 
 using readtests::readFrames;
 using readtests::readToEnd;
+using readtests::slice;
 
 using tests::support::TemporaryFolder;
 namespace fixtures = tests::support;
@@ -31,14 +32,6 @@ int largestDifference(const std::vector<std::int16_t>& a, const std::vector<std:
   int largest = 0;
   for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(a[i] - b[i]));
   return largest;
-}
-
-std::vector<std::int16_t> slice(const std::vector<std::int16_t>& samples, std::int64_t start,
-                                std::int64_t frames, int channels) {
-  const auto begin = std::min<std::size_t>(samples.size(), start * channels);
-  const auto end = std::min<std::size_t>(samples.size(), (start + frames) * channels);
-  return {samples.begin() + static_cast<std::ptrdiff_t>(begin),
-          samples.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
 struct WavCut {
