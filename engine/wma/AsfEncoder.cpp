@@ -74,7 +74,10 @@ bool AsfEncoder::open(const char* path, const EngineWmaProfile& profile) {
 }
 
 bool AsfEncoder::openOutput(const char* path) {
-  file_ = winport::machine::UniqueFd(::open(path, O_WRONLY | O_CLOEXEC));
+  // Made or emptied, with the mode FFmpeg gives the files it makes.
+  constexpr mode_t kCreatedMode = 0666;
+  file_ = winport::machine::UniqueFd(
+      ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kCreatedMode));
   if (!file_) return fail(AVERROR(errno));
   writes_.emplace(file_.get(), path);
   // FFmpeg owns the buffer from here on and may replace it: it is freed through output_.

@@ -41,7 +41,7 @@ class AsfEncoder {
  private:
   AsfEncoder() = default;
   bool open(const char* path, const EngineWmaProfile& profile);
-  // Opens the file at `path` as the muxer's output.
+  // Creates (or truncates) the file at `path` as the muxer's output.
   bool openOutput(const char* path);
   // The output's calls from FFmpeg: FFmpeg's error code (a negated errno) when the system refuses.
   static int writeOutput(void* opaque, std::uint8_t* data, int size);
