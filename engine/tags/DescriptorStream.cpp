@@ -22,10 +22,13 @@ constexpr long kMoveBytes = 1 << 20;
 }  // namespace
 
 DescriptorStream::DescriptorStream(int fd, std::string reopenPath, std::string name)
-    : fd_(fd), reopenPath_(std::move(reopenPath)), name_(std::move(name)) {}
+    : fd_(fd),
+      reopenPath_(reopenPath),
+      writes_(fd, std::move(reopenPath)),
+      name_(std::move(name)) {}
 
-winport::machine::UniqueFd DescriptorStream::openForAccess(int flags) {
-  winport::machine::UniqueFd file(::open(reopenPath_.c_str(), flags | O_CLOEXEC));
+winport::machine::UniqueFd DescriptorStream::openForReading() {
+  winport::machine::UniqueFd file(::open(reopenPath_.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file) fail(errno);
   return file;
 }
@@ -34,7 +37,7 @@ TagLib::ByteVector DescriptorStream::readBlock(unsigned long size) {
   // No more than the file holds, whatever size a damaged header asks for.
   const long end = std::clamp<long>(length(), position_, position_ + static_cast<long>(size));
   TagLib::ByteVector block(static_cast<unsigned int>(end - position_), '\0');
-  const winport::machine::UniqueFd file = openForAccess(O_RDONLY);
+  const winport::machine::UniqueFd file = openForReading();
   long done = 0;
   while (file && done < static_cast<long>(block.size())) {
     const ssize_t got =
@@ -51,8 +54,8 @@ TagLib::ByteVector DescriptorStream::readBlock(unsigned long size) {
 void DescriptorStream::writeAt(long offset, const char* data, long size) {
   const auto bytes = std::as_bytes(std::span(data, static_cast<std::size_t>(size)));
   if (failed()) return;
-  const winport::machine::UniqueFd file = openForAccess(O_WRONLY);
-  if (file && !winport::machine::writeInPiecesAt(file.get(), bytes, offset)) fail(errno);
+  if (writes_.seek(offset, SEEK_SET) < 0 || !winport::machine::writeInPieces(writes_.fd(), bytes))
+    fail(errno);
 }
 
 void DescriptorStream::fail(int error) {
@@ -72,7 +75,7 @@ void DescriptorStream::move(long from, long size, long to) {
   for (long moved = 0; moved < size && !failed();) {
     const long step = std::min(size - moved, kMoveBytes);
     const long offset = to > from ? size - moved - step : moved;
-    const winport::machine::UniqueFd file = openForAccess(O_RDONLY);
+    const winport::machine::UniqueFd file = openForReading();
     const ssize_t got = ::pread(file.get(), buffer.data(), step, from + offset);
     if (got != step) {
       if (got < 0 && errno == EINTR) continue;

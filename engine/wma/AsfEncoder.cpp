@@ -6,8 +6,15 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <span>
+
+#include "winport/machine/WritePieces.h"
 
 namespace engine::wma {
 
@@ -60,12 +67,47 @@ bool AsfEncoder::open(const char* path, const EngineWmaProfile& profile) {
       av_frame_get_buffer(frame_, 0) < 0) {
     return false;
   }
-  if (const int opened = avio_open(&format_->pb, path, AVIO_FLAG_WRITE); opened < 0) {
-    return fail(opened);
-  }
+  if (!openOutput(path)) return false;
   if (const int written = avformat_write_header(format_, nullptr); written < 0)
     return fail(written);
   return sendSilence();
+}
+
+bool AsfEncoder::openOutput(const char* path) {
+  // Made or emptied, with the mode FFmpeg gives the files it makes.
+  constexpr mode_t kCreatedMode = 0666;
+  file_ = winport::machine::UniqueFd(
+      ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kCreatedMode));
+  if (!file_) return fail(AVERROR(errno));
+  writes_.emplace(file_.get(), path);
+  // FFmpeg owns the buffer from here on and may replace it: it is freed through output_.
+  auto* buffer = static_cast<unsigned char*>(av_malloc(winport::machine::kWritePieceBytes));
+  if (buffer == nullptr) return fail(AVERROR(ENOMEM));
+  output_ = avio_alloc_context(buffer, winport::machine::kWritePieceBytes, 1, this, nullptr,
+                               &writeOutput, &seekOutput);
+  if (output_ == nullptr) {
+    av_free(buffer);
+    return fail(AVERROR(ENOMEM));
+  }
+  format_->pb = output_;
+  format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+  return true;
+}
+
+int AsfEncoder::writeOutput(void* opaque, std::uint8_t* data, int size) {
+  const winport::machine::ForwardWrites& writes = *static_cast<AsfEncoder*>(opaque)->writes_;
+  const auto bytes = std::as_bytes(std::span(data, static_cast<std::size_t>(size)));
+  return winport::machine::writeInPieces(writes.fd(), bytes) ? size : AVERROR(errno);
+}
+
+std::int64_t AsfEncoder::seekOutput(void* opaque, std::int64_t offset, int whence) {
+  auto& encoder = *static_cast<AsfEncoder*>(opaque);
+  if (whence == AVSEEK_SIZE) {
+    struct stat status {};
+    return ::fstat(encoder.file_.get(), &status) == 0 ? status.st_size : AVERROR(errno);
+  }
+  const off_t place = encoder.writes_->seek(offset, whence & ~AVSEEK_FORCE);
+  return place >= 0 ? place : AVERROR(errno);
 }
 
 bool AsfEncoder::fail(int error) {
@@ -92,8 +134,9 @@ bool AsfEncoder::sendSilence() {
 }
 
 AsfEncoder::~AsfEncoder() {
-  if (format_ != nullptr) avio_closep(&format_->pb);
   avformat_free_context(format_);
+  if (output_ != nullptr) av_freep(&output_->buffer);
+  avio_context_free(&output_);
   avcodec_free_context(&codec_);
   av_frame_free(&frame_);
   av_packet_free(&packet_);
@@ -129,7 +172,8 @@ bool AsfEncoder::finish() {
   if (!sendFrame(nullptr)) return false;
   if (const int trailer = av_write_trailer(format_); trailer < 0) return fail(trailer);
   // The last of the file leaves FFmpeg's buffer here: a full disk may show only now.
-  if (const int closed = avio_closep(&format_->pb); closed < 0) return fail(closed);
+  avio_flush(output_);
+  if (output_->error < 0) return fail(output_->error);
   return true;
 }
 

@@ -1,16 +1,22 @@
 #pragma once
 // WMA (FFmpeg's wmav2 encoder) in an ASF file written by FFmpeg's muxer. Input is interleaved
 // signed 16-bit at the profile's rate and channel count; the last partial codec frame is padded
-// with silence so no input is lost.
+// with silence so no input is lost. The muxer writes through descriptors that never go back in
+// the file (winport/machine/ForwardWrites.h): it goes back to complete the header at the end, and
+// on FAT served through FUSE those bytes would land elsewhere.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/wma/WmaApi.h"
+#include "winport/machine/FileHelpers.h"
+#include "winport/machine/ForwardWrites.h"
 
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
+struct AVIOContext;
 struct AVPacket;
 
 namespace engine::wma {
@@ -35,12 +41,20 @@ class AsfEncoder {
  private:
   AsfEncoder() = default;
   bool open(const char* path, const EngineWmaProfile& profile);
+  // Creates (or truncates) the file at `path` as the muxer's output.
+  bool openOutput(const char* path);
+  // The output's calls from FFmpeg: FFmpeg's error code (a negated errno) when the system refuses.
+  static int writeOutput(void* opaque, std::uint8_t* data, int size);
+  static std::int64_t seekOutput(void* opaque, std::int64_t offset, int whence);
   bool sendFrame(const AVFrame* frame);
   // Fills the rest of the pending frame (all of it when empty) with silence and sends it.
   bool sendSilence();
   // Keeps the first failure (an FFmpeg error code) and gives false.
   bool fail(int error);
 
+  winport::machine::UniqueFd file_;  // the output, appended to
+  std::optional<winport::machine::ForwardWrites> writes_;
+  AVIOContext* output_ = nullptr;  // the muxer's buffered stream over writes_
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codec_ = nullptr;
   AVFrame* frame_ = nullptr;

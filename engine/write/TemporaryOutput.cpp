@@ -1,8 +1,5 @@
 #include "engine/write/TemporaryOutput.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <optional>
 #include <span>
@@ -26,25 +23,17 @@ using winport::machine::CommittedFile;
 ssize_t TemporaryOutput::writeToFile(void* cookie, const char* data, std::size_t size) {
   auto& output = *static_cast<TemporaryOutput*>(cookie);
   const auto bytes = std::as_bytes(std::span(data, size));
-  const bool written = output.rewriter_
-                           ? winport::machine::writeInPieces(output.rewriter_.get(), bytes)
-                           : output.committed_.write(bytes);
+  const bool written = output.writes_.appending()
+                           ? output.committed_.write(bytes)
+                           : winport::machine::writeInPieces(output.writes_.fd(), bytes);
   // Anything short of size marks the stream failed; stdio takes -1 for a huge count.
   return written ? static_cast<ssize_t>(size) : 0;
 }
 
 int TemporaryOutput::seekInFile(void* cookie, off64_t* offset, int whence) {
   auto& output = *static_cast<TemporaryOutput*>(cookie);
-  const int writing = output.rewriter_ ? output.rewriter_.get() : output.committed_.fd();
-  const off64_t here = ::lseek64(writing, 0, SEEK_CUR);
-  const off64_t reached = ::lseek64(writing, *offset, whence);
-  if (here < 0 || reached < 0) return -1;
-  if (reached < here) {
-    winport::machine::UniqueFd rewriter(
-        ::open(output.committed_.reopenPath().c_str(), O_WRONLY | O_CLOEXEC));
-    if (!rewriter || ::lseek64(rewriter.get(), reached, SEEK_SET) < 0) return -1;
-    output.rewriter_ = std::move(rewriter);
-  }
+  const off_t reached = output.writes_.seek(*offset, whence);
+  if (reached < 0) return -1;
   *offset = reached;
   return 0;
 }
@@ -64,6 +53,7 @@ std::unique_ptr<TemporaryOutput> TemporaryOutput::create(const std::filesystem::
 
 TemporaryOutput::TemporaryOutput(CommittedFile committed)
     : committed_(std::move(committed)),
+      writes_(committed_.fd(), committed_.reopenPath()),
       buffer_(new char[winport::machine::kWritePieceBytes]),
       file_(::fopencookie(this, "wb",
                           cookie_io_functions_t{nullptr, &writeToFile, &seekInFile, nullptr})) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "winport/machine/CommittedFile.h"
+#include "winport/machine/ForwardWrites.h"
 
 namespace engine {
 
@@ -26,10 +27,9 @@ class TemporaryOutput {
   TemporaryOutput& operator=(const TemporaryOutput&) = delete;
 
   // A buffered stream on the file, for encoders that write through stdio. Its writes reach the
-  // file in pieces (winport/machine/WritePieces.h) however much one fwrite hands over. Once it
-  // goes back in the file (a header completed at the end), it writes through a descriptor opened
-  // for that: FAT served through FUSE loses a descriptor's place when it goes back within a
-  // cluster, and the bytes would land elsewhere.
+  // file in pieces (winport/machine/WritePieces.h) however much one fwrite hands over. It appends
+  // through the file's own descriptor; where it goes back in the file (a header completed at the
+  // end), it writes through a descriptor opened for that (winport/machine/ForwardWrites.h).
   std::FILE* file() const { return file_; }
   // A path by which this process can open the file itself, for a library that opens by name.
   std::string reopenPath() const { return committed_.reopenPath(); }
@@ -49,7 +49,7 @@ class TemporaryOutput {
   static int seekInFile(void* cookie, off64_t* offset, int whence);
 
   winport::machine::CommittedFile committed_;  // the stream writes through it: declared first
-  winport::machine::UniqueFd rewriter_;        // since the stream last went back, it writes here
+  winport::machine::ForwardWrites writes_;     // where the stream writes next, and through what
   std::unique_ptr<char[]> buffer_;
   std::FILE* file_;
   int commitError_ = 0;

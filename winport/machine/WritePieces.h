@@ -5,8 +5,6 @@
 // size (measured against twice as large) keep an output's system time low and steady. Reads are
 // not affected.
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <span>
 
@@ -17,8 +15,5 @@ inline constexpr std::size_t kWritePieceBytes = std::size_t{32} << 10;
 // Writes all of `bytes` at the descriptor's offset, at most kWritePieceBytes per call, an
 // interrupted call retried. False when a call fails or writes nothing.
 bool writeInPieces(int fd, std::span<const std::byte> bytes);
-
-// The same at `offset` in the file; the descriptor's offset stays where it was.
-bool writeInPiecesAt(int fd, std::span<const std::byte> bytes, off_t offset);
 
 }  // namespace winport::machine

@@ -27,6 +27,7 @@
 #include "tests/support/FuseFolder.h"
 #include "tests/support/HeapUse.h"
 #include "tests/support/TemporaryFolder.h"
+#include "winport/machine/WritePieces.h"
 #include "winport/text/PathText.h"
 
 namespace cutter {
@@ -222,40 +223,66 @@ TEST_F(CutJobTest, EveryOutputFormatIntoAFolderThatKeepsNoModes) {
 }
 
 // FAT served through FUSE (fusefat) loses a descriptor's place in a file when it goes back within a
-// cluster, so reading back what it wrote gives other bytes and a write lands elsewhere; the tag
-// step reads its copy back and corrects headers, and the encoders complete a header at the end.
-// Every tagged output there must still be the file the same job makes on a local disk, also one
-// smaller than a cluster (the VBR MP3). The clusters are 32 KiB, as on a large memory card. OGG's
+// cluster, so reading back what it wrote gives other bytes and a write lands elsewhere, and a
+// descriptor that moves forward to the file's end fails there when the end is in the first cluster;
+// the tag step reads its copy back, corrects headers and appends tags, and the encoders complete a
+// header at the end. Every tagged output there must still be the file the same job makes on a
+// local disk, whether it spans many clusters or all of it is within the first. The clusters are
+// 32 KiB, as on a large memory card, and 64 KiB, the most FAT has: there a WMA is larger than its
+// muxer's buffer and still within one cluster, so its header is completed through the file. OGG's
 // stream serial differs from run to run, so an OGG is compared by its samples and its tags.
 TEST_F(CutJobTest, TaggedOutputsOnAFatImageEqualTheSameJobsOnALocalDisk) {
-  const TemporaryFolder fat;
-  const path mounted = fat / "mounted";
-  std::filesystem::create_directory(mounted);
-  const tests::support::FatImageFolder served(fat / "fat.img", mounted, 16 << 10, 32);
-  if (!served.unavailable().empty()) GTEST_SKIP() << served.unavailable();
-  // Long enough that every output spans many of the file system's pieces.
   const path input = output_ / "in" / "long.wav";
   std::filesystem::create_directory(output_ / "in");
   tests::support::makeSweepWav(input, 44100, 2, 5);
-  const auto outputOf = [&](const path& folder, const Output& o) {
-    host_.outputFolder = text(folder) + QLatin1Char('/');
-    EXPECT_EQ(cut(input, 250, 4750), JobEnd::Finished);
-    return winport::text::filePath(outputPathFor(host_.outputFolder, text(input), o.format));
+  struct Cut {
+    int clusterKibibytes;
+    std::int32_t startMs, endMs;
+    bool withinACluster;           // every output smaller than one cluster, else most span many
+    std::uintmax_t wmaAboveBytes;  // the WMA larger than this
   };
-  for (const Output& o : kOutputs) {
-    SCOPED_TRACE(o.name);
-    useOutput(o);
-    const path local = outputOf(output_, o);
-    const path onFat = outputOf(mounted, o);
-    if (o.format == OutputFormat::OGG) {
-      EXPECT_EQ(tests::support::decode(onFat), tests::support::decode(local));
-      EXPECT_EQ(tests::support::probeTags(onFat), tests::support::probeTags(local));
-    } else {
-      EXPECT_EQ(firstDifference(bytesOf(onFat), bytesOf(local)), std::string::npos);
+  const Cut cuts[] = {
+      {32, 250, 4750, false, 0},
+      {32, 100, 400, true, 0},
+      {64, 2000, 4500, true, winport::machine::kWritePieceBytes},
+  };
+  for (const Cut& c : cuts) {
+    SCOPED_TRACE(std::to_string(c.clusterKibibytes) + " KiB clusters, " +
+                 std::to_string(c.startMs) + ".." + std::to_string(c.endMs));
+    const TemporaryFolder fat;
+    const path mounted = fat / "mounted";
+    std::filesystem::create_directory(mounted);
+    const tests::support::FatImageFolder served(fat / "fat.img", mounted, 16 << 10,
+                                                c.clusterKibibytes);
+    if (!served.unavailable().empty()) GTEST_SKIP() << served.unavailable();
+    const auto outputOf = [&](const path& folder, const Output& o) {
+      host_.outputFolder = text(folder) + QLatin1Char('/');
+      EXPECT_EQ(cut(input, c.startMs, c.endMs), JobEnd::Finished);
+      return winport::text::filePath(outputPathFor(host_.outputFolder, text(input), o.format));
+    };
+    for (const Output& o : kOutputs) {
+      SCOPED_TRACE(o.name);
+      useOutput(o);
+      const path local = outputOf(output_, o);
+      const path onFat = outputOf(mounted, o);
+      const std::uintmax_t size = std::filesystem::file_size(local);
+      if (c.withinACluster) {
+        ASSERT_LT(size, std::uintmax_t{1024} * c.clusterKibibytes);
+      }
+      if (o.format == OutputFormat::WMA) {
+        ASSERT_GT(size, c.wmaAboveBytes);
+      }
+      EXPECT_EQ(tests::support::probeTags(onFat)["title"], "Cut title");
+      if (o.format == OutputFormat::OGG) {
+        EXPECT_EQ(tests::support::decode(onFat), tests::support::decode(local));
+        EXPECT_EQ(tests::support::probeTags(onFat), tests::support::probeTags(local));
+      } else {
+        EXPECT_EQ(firstDifference(bytesOf(onFat), bytesOf(local)), std::string::npos);
+      }
     }
+    EXPECT_EQ(tests::support::namesIn(mounted),
+              (std::set<std::string>{"long.mp3", "long.ogg", "long.wav", "long.wma"}));
   }
-  EXPECT_EQ(tests::support::namesIn(mounted),
-            (std::set<std::string>{"long.mp3", "long.ogg", "long.wav", "long.wma"}));
 }
 
 // A conversion that fails on a full disk leaves an earlier output of its name as it was, tags

@@ -332,8 +332,11 @@ TEST_F(AudioFile2Test, AWriteTheSystemRefusesNamesTheSystemsReason) {
       // 4000 bytes stay in the stream's buffer until the close flushes it.
       {"a full disk at the close's flush", folder_ / "out.wav", pcm, 1000, 1000,
        closeFailed + tooLarge + "\nstatus: File too large (0x800700DF)\n"},
-      // The WMA library's muxer keeps what it wrote until the close.
+      // The WMA library's muxer hands its output on in pieces too: a second's worth fills one.
       {"a full disk as the WMA library writes", folder_ / "out.wma", wma, 88200, 16384,
+       writeFailed + tooLarge + "\n" + closeFailed + tooLarge +
+           "\nstatus: File too large (0x800700DF)\n"},
+      {"a full disk at the WMA library's last piece", folder_ / "out.wma", wma, 4410, 1024,
        closeFailed + tooLarge + "\nstatus: File too large (0x800700DF)\n"},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,5 @@
 // Writes split into pieces put every byte where one write would have put it, at the descriptor's
-// offset and at a given offset alike, for sizes on either side of a piece boundary.
+// offset, for sizes on either side of a piece boundary.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,15 +36,12 @@ TEST(WritePieces, EveryByteLandsWhereOneWriteWouldPutIt) {
     const auto file = folder / ("pieces-" + std::to_string(size));
     const UniqueFd fd(::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     ASSERT_TRUE(fd);
-    // After a head at the descriptor's offset, then once more at offset 3, over itself shifted:
-    // a piece written twice, skipped or out of place changes the file.
+    // After a head at the descriptor's offset: a piece written twice, skipped or out of place
+    // changes the file.
     const std::string head = "head";
     ASSERT_TRUE(writeInPieces(fd.get(), std::as_bytes(std::span(head))));
     ASSERT_TRUE(writeInPieces(fd.get(), std::as_bytes(std::span(bytes)))) << size;
-    std::string expected = head + bytes;
-    EXPECT_EQ(tests::support::fileBytes(file), expected) << size;
-    ASSERT_TRUE(writeInPiecesAt(fd.get(), std::as_bytes(std::span(bytes)), 3)) << size;
-    expected.replace(3, size, bytes);
+    const std::string expected = head + bytes;
     EXPECT_EQ(tests::support::fileBytes(file), expected) << size;
     EXPECT_EQ(::lseek(fd.get(), 0, SEEK_CUR), static_cast<off_t>(expected.size())) << size;
   }
