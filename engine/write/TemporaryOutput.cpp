@@ -23,9 +23,13 @@ using winport::machine::CommittedFile;
 ssize_t TemporaryOutput::writeToFile(void* cookie, const char* data, std::size_t size) {
   auto& output = *static_cast<TemporaryOutput*>(cookie);
   const auto bytes = std::as_bytes(std::span(data, size));
-  const bool written = output.writes_.appending()
-                           ? output.committed_.write(bytes)
-                           : winport::machine::writeInPieces(output.writes_.fd(), bytes);
+  bool written = true;
+  if (output.writes_.appending()) {
+    written = output.committed_.write(bytes);
+  } else if (!winport::machine::writeInPieces(output.writes_.fd(), bytes)) {
+    written = false;
+    output.rewriteError_ = errno;
+  }
   // Anything short of size marks the stream failed; stdio takes -1 for a huge count.
   return written ? static_cast<ssize_t>(size) : 0;
 }
@@ -33,7 +37,10 @@ ssize_t TemporaryOutput::writeToFile(void* cookie, const char* data, std::size_t
 int TemporaryOutput::seekInFile(void* cookie, off64_t* offset, int whence) {
   auto& output = *static_cast<TemporaryOutput*>(cookie);
   const off_t reached = output.writes_.seek(*offset, whence);
-  if (reached < 0) return -1;
+  if (reached < 0) {
+    output.rewriteError_ = errno;
+    return -1;
+  }
   *offset = reached;
   return 0;
 }
@@ -81,8 +88,10 @@ bool TemporaryOutput::commit() {
 }
 
 int TemporaryOutput::systemError() const {
-  const int writeError = committed_.writeError();
-  return writeError != 0 ? writeError : commitError_;
+  for (const int error : {committed_.writeError(), rewriteError_, commitError_}) {
+    if (error != 0) return error;
+  }
+  return 0;
 }
 
 }  // namespace engine

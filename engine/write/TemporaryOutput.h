@@ -38,8 +38,8 @@ class TemporaryOutput {
   // file of that name). False when the data could not be written out or placing it failed; the
   // file is then dropped.
   bool commit();
-  // The errno with which the system refused a write of the stream, or else the flush or the naming
-  // at commit(); 0 while it refused none.
+  // The errno with which the system refused a write of the stream (appending or going back), or
+  // else the flush or the naming at commit(); 0 while it refused none.
   int systemError() const;
 
  private:
@@ -52,6 +52,7 @@ class TemporaryOutput {
   winport::machine::ForwardWrites writes_;     // where the stream writes next, and through what
   std::unique_ptr<char[]> buffer_;
   std::FILE* file_;
+  int rewriteError_ = 0;  // errno of a write or seek that went back in the file and failed
   int commitError_ = 0;
 };
 
